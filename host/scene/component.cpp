@@ -1,0 +1,73 @@
+#include "host/scene/component.h"
+
+#include "host/scene/engine.h"
+#include "host/scene/registry.h"
+#include "host/scene/scene.h"
+#include "host/scene/scene_object.h"
+
+namespace host {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+Scene& Component::scene() const { return object_->scene(); }
+Engine& Component::engine() const { return object_->scene().engine(); }
+
+void Component::setEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (object_ && !destroyed_) object_->scene().onComponentEnabledChanged(*this, on);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && object_ && object_->activeInHierarchy() && !destroyed_;
+}
+
+SequenceId Component::startSequence(Sequence sequence) {
+  // A sequence needs a live, active owner: one started on an inactive object
+  // would be ended at once anyway.
+  if (!object_ || !object_->activeInHierarchy() || destroyed_) return 0;
+  return engine().sequences.start(this, std::move(sequence));
+}
+
+void Component::stopSequence(SequenceId id) { engine().sequences.stop(id); }
+void Component::stopAllSequences() { engine().sequences.stopOwnedBy(this); }
+
+namespace {
+const Operation* findOp(const Component& c, std::string_view name) {
+  const Kind* k = c.engine().registry.kindOf(typeid(c));
+  return k ? k->operation(name) : nullptr;
+}
+}  // namespace
+
+void Component::invoke(std::string_view operation, float delaySeconds) {
+  invokeRepeating(operation, delaySeconds, 0.0f);
+}
+
+void Component::invokeRepeating(std::string_view operation, float delaySeconds,
+                                float repeatSeconds) {
+  const Operation* op = findOp(*this, operation);
+  if (!op || op->arg != ArgType::None) {
+    log("invoke: no operation \"" + std::string(operation) + "\" without argument on " +
+        std::string(kindName()));
+    return;
+  }
+  engine().deferred.schedule(*this, *op, delaySeconds, repeatSeconds);
+}
+
+void Component::cancelInvoke(std::string_view operation) {
+  engine().deferred.cancel(*this, operation);
+}
+void Component::cancelInvoke() { engine().deferred.cancelAll(*this); }
+bool Component::isInvoking(std::string_view operation) const {
+  return engine().deferred.pending(*this, operation);
+}
+
+std::string_view Component::kindName() const {
+  const Kind* k = engine().registry.kindOf(typeid(*this));
+  return k ? std::string_view(k->name) : std::string_view();
+}
+
+void Component::log(std::string_view text) const { engine().log.write(text); }
+
+}  // namespace host

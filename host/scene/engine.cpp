@@ -1,0 +1,9 @@
+#include "host/scene/engine.h"
+
+namespace host {
+
+Engine::Engine() = default;
+
+Engine::~Engine() = default;
+
+}  // namespace host

@@ -1,0 +1,57 @@
+#pragma once
+// The engine: everything one running game owns. Components reach it through
+// Component::engine(); nothing here is global except the handle table.
+#include <memory>
+
+#include "host/core/log.h"
+#include "host/core/random.h"
+#include "host/scene/profile.h"
+#include "host/scene/registry.h"
+#include "host/scene/scene.h"
+#include "host/scene/systems.h"
+#include "host/services/preferences.h"
+#include "host/time/clock.h"
+#include "host/time/deferred.h"
+#include "host/time/scheduler.h"
+#include "host/tween/tween_engine.h"
+
+namespace host {
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Clock clock;
+  Log log;
+  Random random;
+  Registry registry;
+  Preferences prefs;
+  SequenceScheduler sequences{clock};
+  DeferredCalls deferred{clock};
+  TweenEngine tweens;
+  FrameProfile profile;
+
+  // Optional parts, owned elsewhere (see systems.h).
+  PhysicsSystem* physics = nullptr;
+  InputSystem* input = nullptr;
+  UiSystem* ui = nullptr;
+  SceneChanger* sceneChanger = nullptr;
+  Drawer* drawer = nullptr;
+
+  // Declared last: destroyed first, while the services above still exist.
+  Scene scene{*this};
+
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  bool quitRequested_ = false;
+};
+
+// Runs one frame of `realDt` real seconds (host/scene/frame.cpp).
+void runFrame(Engine& engine, double realDt);
+
+}  // namespace host

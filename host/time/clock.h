@@ -1,0 +1,48 @@
+#pragma once
+// The game clock. Frame time is the real frame time (capped) times the global
+// time scale; unscaled time runs beside it. Fixed steps of 0.02 s of scaled
+// time are taken from an accumulator, with catch-up capped so a long stall
+// does not turn into a burst of steps. At time scale 0 no fixed step runs.
+#include <cstdint>
+
+namespace host {
+
+class Clock {
+ public:
+  static constexpr double kFixedStep = 0.02;
+  static constexpr double kMaxFrameTime = 0.1;   // real seconds one frame may count
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+
+  void beginFrame(double realDt);
+  // Takes one fixed step from the accumulator; false when none is due.
+  bool takeFixedStep();
+  void endFixedSteps() { inFixedStep_ = false; }
+
+  // Inside fixedUpdate this is the fixed step, as travel speeds expect.
+  float deltaTime() const { return static_cast<float>(inFixedStep_ ? kFixedStep : dt_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDt_); }
+  float fixedDeltaTime() const { return static_cast<float>(kFixedStep); }
+  // Scaled game time since start; inside a fixed step, the time of that step.
+  double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  std::uint64_t frame() const { return frame_; }
+  bool inFixedStep() const { return inFixedStep_; }
+  int fixedStepsThisFrame() const { return stepsThisFrame_; }
+
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
+
+ private:
+  double dt_ = 0.0;
+  double unscaledDt_ = 0.0;
+  double time_ = 0.0;
+  double fixedTime_ = 0.0;
+  double unscaledTime_ = 0.0;
+  double accumulator_ = 0.0;
+  std::uint64_t frame_ = 0;
+  float timeScale_ = 1.0f;
+  int stepsThisFrame_ = 0;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,56 @@
+#pragma once
+// Runs timed sequences. Entries keep their start order, so sequences that are
+// due in the same frame resume in the order they were started.
+#include <cstdint>
+#include <vector>
+
+#include "host/time/sequence.h"
+
+namespace host {
+
+class Component;
+class Clock;
+
+class SequenceScheduler {
+ public:
+  explicit SequenceScheduler(const Clock& clock) : clock_(clock) {}
+  ~SequenceScheduler();
+  SequenceScheduler(const SequenceScheduler&) = delete;
+  SequenceScheduler& operator=(const SequenceScheduler&) = delete;
+
+  // Runs the sequence to its first wait; returns 0 if it finished at once.
+  SequenceId start(Component* owner, Sequence sequence);
+  void stop(SequenceId id);
+  void stopOwnedBy(const Component* owner);
+  // Resumes every sequence whose wait is over and that did not begin waiting
+  // in this frame.
+  void resumeDue();
+  std::size_t activeCount() const { return active_; }
+
+  // Called by the wait awaiters of the sequence that is running.
+  void suspendCurrent(double seconds, bool unscaled);
+
+ private:
+  struct Entry {
+    Sequence::Handle handle;
+    Component* owner = nullptr;
+    double wakeTime = 0.0;
+    std::uint64_t waitFrame = 0;
+    SequenceId id = 0;
+    bool unscaled = false;
+    bool running = false;
+    bool cancelled = false;
+  };
+  void runEntry(std::size_t index);
+  void retire(Entry& e);
+  void compact();
+
+  const Clock& clock_;
+  std::vector<Entry> entries_;
+  std::size_t current_ = SIZE_MAX;
+  std::size_t active_ = 0;
+  std::size_t retired_ = 0;
+  SequenceId nextId_ = 1;
+};
+
+}  // namespace host
