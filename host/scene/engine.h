@@ -40,6 +40,7 @@ class Engine {
   UiSystem* ui = nullptr;
   SceneChanger* sceneChanger = nullptr;
   Drawer* drawer = nullptr;
+  EventSink* events = nullptr;  // headless event log, when one is written
 
   // Declared last: destroyed first, while the services above still exist.
   Scene scene{*this};
