@@ -107,6 +107,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool hooked_ = false;
+  bool live_ = false;  // onEnable ran and onDisable has not yet
   bool destroyed_ = false;
 };
 

@@ -96,6 +96,8 @@ void Scene::awakeComponent(Component& c) {
 }
 
 void Scene::enableComponent(Component& c) {
+  if (c.live_) return;
+  c.live_ = true;
   c.onEnable();
   if (c.destroyed_ || !c.isActiveAndEnabled()) return;  // onEnable may switch it off again
   if (c.started_) {
@@ -108,6 +110,8 @@ void Scene::enableComponent(Component& c) {
 
 void Scene::disableComponent(Component& c) {
   removeHooks(c);
+  if (!c.live_) return;
+  c.live_ = false;
   c.onDisable();
 }
 
@@ -250,7 +254,7 @@ void Scene::destroy(Component& component) {
 
 void Scene::destroyComponentNow(Component& c) {
   if (c.destroyed_) return;
-  if (c.isActiveAndEnabled()) disableComponent(c);
+  disableComponent(c);
   removeHooks(c);
   engine_.sequences.stopOwnedBy(&c);
   engine_.deferred.cancelAll(c);
@@ -269,7 +273,7 @@ void Scene::destroyTree(SceneObject& o) {
 void Scene::flushDestroys() {
   const double now = engine_.clock.time();
   for (std::size_t i = 0; i < timedDestroys_.size();) {
-    if (timedDestroys_[i].due <= now) {
+    if (timedDestroys_[i].due <= now + kTimeEpsilon) {
       if (SceneObject* o = timedDestroys_[i].object.get()) destroy(*o);
       timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {

@@ -7,6 +7,10 @@
 
 namespace host {
 
+// Game time sums frame times in double precision; a wait that ends "at" a
+// frame's time must not miss it by a rounding error.
+inline constexpr double kTimeEpsilon = 1e-9;
+
 class Clock {
  public:
   static constexpr double kFixedStep = 0.02;

@@ -40,7 +40,7 @@ void DeferredCalls::runDue() {
       removed = true;
       continue;
     }
-    if (e.scheduledFrame == frame || e.due > now) continue;
+    if (e.scheduledFrame == frame || e.due > now + kTimeEpsilon) continue;
     Component* target = e.target.get();
     if (!target) {
       e.cancelled = true;

@@ -66,7 +66,7 @@ void SequenceScheduler::resumeDue() {
     Entry& e = entries_[i];
     if (!e.handle || e.cancelled || e.waitFrame == frame) continue;
     const double now = e.unscaled ? clock_.unscaledTime() : clock_.time();
-    if (e.wakeTime > now) continue;
+    if (e.wakeTime > now + kTimeEpsilon) continue;
     runEntry(i);
   }
   if (retired_ > 0 && retired_ * 2 >= entries_.size()) compact();

@@ -1,0 +1,24 @@
+#include "host/content/scene_load.h"
+
+namespace host {
+
+SceneLoad::SceneLoad(std::string name, const SceneLoader& loader) : name_(std::move(name)) {
+  // The worker touches only the loader (read-only) and its own result.
+  worker_ = std::thread([result = result_, &loader, name = name_] {
+    std::vector<ContentError> errors;
+    auto prepared = loader.prepare(name, errors);
+    result->prepared = std::move(prepared);
+    result->errors = std::move(errors);
+    result->finished.store(true, std::memory_order_release);
+  });
+}
+
+SceneLoad::~SceneLoad() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void SceneLoad::join() {
+  if (worker_.joinable()) worker_.join();
+}
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "host/scene/engine.h"
+
+namespace host {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class Caller : public Component {
+ public:
+  std::vector<std::uint64_t> calls;
+  void Ping() { calls.push_back(engine().clock.frame()); }
+  void Value(int) {}
+};
+
+struct DeferredTest : ::testing::Test {
+  Engine engine;
+  SceneObject& obj = engine.scene.createObject("C");
+  Caller& c = obj.addComponent<Caller>();
+  void SetUp() override {
+    engine.registry.add<Caller>("Caller").op("Ping", &Caller::Ping).op("Value", &Caller::Value);
+    runFrame(engine, kFrame);  // frame 1
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) runFrame(engine, kFrame);
+  }
+};
+
+TEST_F(DeferredTest, DelayZeroRunsOnTheNextFrame) {
+  c.invoke("Ping", 0.0f);
+  EXPECT_TRUE(c.isInvoking("Ping"));
+  frames(1);
+  EXPECT_EQ(c.calls, std::vector<std::uint64_t>{2});
+  EXPECT_FALSE(c.isInvoking("Ping"));
+}
+
+TEST_F(DeferredTest, DelayAndRepeatFollowGameTime) {
+  c.invokeRepeating("Ping", 0.5f, 0.25f);
+  frames(60);
+  // Due at t = 1/60 + 0.5, + 0.75, + 1.0 -> frames 31, 46, 61.
+  EXPECT_EQ(c.calls, (std::vector<std::uint64_t>{31, 46, 61}));
+  c.cancelInvoke("Ping");
+  frames(30);
+  EXPECT_EQ(c.calls.size(), 3u);
+}
+
+TEST_F(DeferredTest, CallsGoOnWhileInactiveAndEndWithTheComponent) {
+  c.invoke("Ping", 0.1f);
+  obj.setActive(false);
+  frames(10);
+  EXPECT_EQ(c.calls.size(), 1u);
+  c.invokeRepeating("Ping", 0.0f, 0.1f);
+  engine.scene.destroy(obj);
+  frames(20);
+  EXPECT_EQ(engine.deferred.size(), 0u);
+}
+
+TEST_F(DeferredTest, UnknownOrArgumentTakingOperationsAreRefusedWithALogLine) {
+  std::vector<std::string> lines;
+  engine.log.addSink([&](const LogLine& l) { lines.push_back(l.text); });
+  c.invoke("Nope", 0.0f);
+  c.invoke("Value", 0.0f);
+  EXPECT_EQ(engine.deferred.size(), 0u);
+  EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(DeferredTest, TimeScaleZeroHoldsCalls) {
+  c.invoke("Ping", 0.0f);
+  engine.clock.setTimeScale(0.0f);
+  frames(1);
+  // Delay 0 is due at once in game time, but never in the frame it was made.
+  EXPECT_EQ(c.calls.size(), 1u);
+  c.invoke("Ping", 0.1f);
+  frames(30);
+  EXPECT_EQ(c.calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace host
