@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the development preset and runs every test: unit, scenario and slow.
+# Usage: scripts/test.sh [ctest arguments, e.g. -L unit]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build.sh" dev
+cd "$root"
+ctest --preset dev "$@"
