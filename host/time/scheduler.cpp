@@ -1,5 +1,6 @@
 #include "host/time/scheduler.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "host/time/clock.h"
@@ -19,8 +20,8 @@ SequenceId SequenceScheduler::start(Component* owner, Sequence sequence) {
   Sequence::Handle h = sequence.release();
   if (!h) return 0;
   h.promise().scheduler = this;
+  if (retired_ > 32 && retired_ * 2 >= entries_.size()) compact();
   const SequenceId id = nextId_++;
-  if (nextId_ == 0) nextId_ = 1;
   entries_.push_back({h, owner, 0.0, clock_.frame(), id, false, false, false});
   ++active_;
   const std::size_t index = entries_.size() - 1;
@@ -73,13 +74,13 @@ void SequenceScheduler::resumeDue() {
 }
 
 void SequenceScheduler::stop(SequenceId id) {
-  for (Entry& e : entries_) {
-    if (e.id != id || !e.handle) continue;
-    // A sequence that stops itself is destroyed once it has suspended.
-    if (e.running) e.cancelled = true;
-    else retire(e);
-    return;
-  }
+  // Ids rise with every start and compaction keeps the order: binary search.
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const Entry& e, SequenceId v) { return e.id < v; });
+  if (it == entries_.end() || it->id != id || !it->handle) return;
+  // A sequence that stops itself is destroyed once it has suspended.
+  if (it->running) it->cancelled = true;
+  else retire(*it);
 }
 
 void SequenceScheduler::stopOwnedBy(const Component* owner) {

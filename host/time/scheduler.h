@@ -50,6 +50,8 @@ class SequenceScheduler {
   std::size_t current_ = SIZE_MAX;
   std::size_t active_ = 0;
   std::size_t retired_ = 0;
+  // Ids are never reused, so a stale id stops nothing; at a thousand starts
+  // a second, 32 bits last 49 days of play.
   SequenceId nextId_ = 1;
 };
 
