@@ -38,16 +38,24 @@ std::optional<std::string> homeFromUserDatabase() {
   return std::string(pw.pw_dir);
 }
 
+DataPaths failed(std::string error) {
+  DataPaths p;
+  p.error = std::move(error);
+  return p;
+}
+
 DataPaths underOverride(const fs::path& dataDir) {
   std::error_code ec;
   fs::path root = fs::absolute(dataDir, ec);
   if (ec) {
-    return {.error = "data directory " + dataDir.string() +
-                     " cannot be made absolute: " + ec.message()};
+    return failed("data directory " + dataDir.string() +
+                  " cannot be made absolute: " + ec.message());
   }
-  return {.config = root / "config",
-          .state = root / "state",
-          .screenshots = root / "screenshots"};
+  DataPaths p;
+  p.config = root / "config";
+  p.state = root / "state";
+  p.screenshots = root / "screenshots";
+  return p;
 }
 
 }  // namespace
@@ -69,9 +77,9 @@ DataPaths resolveDataPaths(const EnvLookup& env, const fs::path& dataDir) {
   std::optional<fs::path> config = absoluteVar(env, "XDG_CONFIG_HOME");
   std::optional<fs::path> state = absoluteVar(env, "XDG_STATE_HOME");
   if (!home && (!config || !state)) {
-    return {.error = "no home directory: $HOME is unset or not an absolute "
-                     "path; set it, XDG_CONFIG_HOME and XDG_STATE_HOME, or "
-                     "use --data-dir"};
+    return failed("no home directory: $HOME is unset or not an absolute "
+                  "path; set it, XDG_CONFIG_HOME and XDG_STATE_HOME, or use "
+                  "--data-dir");
   }
   DataPaths paths;
   paths.config = (config ? *config : *home / ".config") / kGameDir;

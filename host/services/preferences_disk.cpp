@@ -1,0 +1,151 @@
+#include "host/services/preferences_disk.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace host {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string failure(const char* what, const fs::path& path, int err) {
+  return std::string(what) + " " + path.string() + ": " +
+         std::generic_category().message(err);
+}
+
+// Closes a descriptor at scope end; the close result of a written file is
+// checked explicitly before this runs.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int release() {
+    int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+std::string writeAll(int fd, const std::string& text, const fs::path& path) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return failure("cannot write", path, errno);
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+std::string writeSynced(const fs::path& path, const std::string& text) {
+  // A leftover from an interrupted write is removed rather than opened, so a
+  // link planted at this name is never followed.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    return failure("cannot remove", path, errno);
+  }
+  Fd f{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+  if (f.fd < 0) return failure("cannot create", path, errno);
+  if (std::string e = writeAll(f.fd, text, path); !e.empty()) return e;
+  if (::fsync(f.fd) != 0) return failure("cannot sync", path, errno);
+  if (::close(f.release()) != 0) return failure("cannot close", path, errno);
+  return {};
+}
+
+std::string syncDirectory(const fs::path& dir) {
+  Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd < 0) return failure("cannot open directory", dir, errno);
+  if (::fsync(d.fd) != 0) return failure("cannot sync directory", dir, errno);
+  return {};
+}
+
+std::string swapIn(const fs::path& target, const fs::path& temp,
+                   const fs::path& backup) {
+  // Between these two renames the target is absent and the backup holds the
+  // old text; opening the store then falls back to the backup.
+  if (::rename(target.c_str(), backup.c_str()) != 0 && errno != ENOENT) {
+    return failure("cannot keep backup", backup, errno);
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    return failure("cannot rename into", target, errno);
+  }
+  fs::path dir = target.parent_path();
+  return syncDirectory(dir.empty() ? fs::path(".") : dir);
+}
+
+}  // namespace
+
+FileRead readSmallFile(const fs::path& path, std::size_t limit) {
+  FileRead out;
+  // Non-blocking, so a FIFO planted at this name cannot hang the game.
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (f.fd < 0) {
+    if (errno == ENOENT) return out;
+    out.status = FileRead::Status::Failed;
+    out.error = failure("cannot open", path, errno);
+    return out;
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    out.status = FileRead::Status::Failed;
+    out.error = path.string() + " is not a regular file";
+    return out;
+  }
+  char buf[8192];
+  while (out.text.size() <= limit) {
+    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.status = FileRead::Status::Failed;
+      out.error = failure("cannot read", path, errno);
+      out.text.clear();
+      return out;
+    }
+    if (n == 0) break;
+    out.text.append(buf, static_cast<std::size_t>(n));
+  }
+  if (out.text.size() > limit) out.text.resize(limit + 1);
+  out.status = FileRead::Status::Read;
+  return out;
+}
+
+std::string replaceFileDurably(const fs::path& target, const fs::path& temp,
+                               const fs::path& backup,
+                               const std::string& text) {
+  std::string error = writeSynced(temp, text);
+  if (error.empty()) error = swapIn(target, temp, backup);
+  if (!error.empty()) ::unlink(temp.c_str());
+  return error;
+}
+
+std::string moveAside(const fs::path& path, fs::path& keptAs) {
+  for (int n = 1; n <= 9999; ++n) {
+    fs::path candidate = path;
+    candidate += ".damaged-" + std::to_string(n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(),
+                    RENAME_NOREPLACE) == 0) {
+      keptAs = candidate;
+      return {};
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) {
+      return failure("cannot keep aside", path, errno);
+    }
+    // A file system without no-replace renames: a new hard link cannot
+    // replace anything either.
+    if (::link(path.c_str(), candidate.c_str()) == 0) {
+      ::unlink(path.c_str());
+      keptAs = candidate;
+      return {};
+    }
+    if (errno != EEXIST) return failure("cannot keep aside", path, errno);
+  }
+  return "cannot keep aside " + path.string() + ": no free name";
+}
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#pragma once
+// File operations of the preferences store, each reporting what failed and
+// where instead of throwing. POSIX only: the durability steps (fsync of the
+// file, rename over the old one, fsync of the directory) are what make a
+// write all-or-nothing across a crash.
+#include <filesystem>
+#include <string>
+
+namespace host {
+
+struct FileRead {
+  enum class Status { Missing, Read, Failed };
+  Status status = Status::Missing;
+  std::string text;   // when Read
+  std::string error;  // when Failed: the cause, with the path
+};
+
+// Reads a regular file of at most `limit` bytes. A longer file is Read with
+// its first limit + 1 bytes, so the caller sees that it is too large.
+FileRead readSmallFile(const std::filesystem::path& path, std::size_t limit);
+
+// Replaces `target` with `text` so that a crash at any moment leaves either
+// the old or the new file: the text goes to `temp` and is synced, the current
+// `target` (if any) becomes `backup`, `temp` is renamed to `target`, and the
+// directory is synced. Returns an empty string on success, else the cause with
+// the path; `temp` is removed after a failure.
+std::string replaceFileDurably(const std::filesystem::path& target,
+                               const std::filesystem::path& temp,
+                               const std::filesystem::path& backup,
+                               const std::string& text);
+
+// Renames `path` to the first free "<path>.damaged-N" (never replacing a file).
+// On success `keptAs` holds the new name and the result is empty.
+std::string moveAside(const std::filesystem::path& path,
+                      std::filesystem::path& keptAs);
+
+}  // namespace host
