@@ -1,0 +1,44 @@
+#include "flow/level_logging.h"
+
+#include "flow/analytics_init.h"
+#include "flow/progress.h"
+#include "host/scene/engine.h"
+#include "host/scene/scene_object.h"
+#include "host/services/analytics.h"
+#include "host/services/services.h"
+
+namespace groundworks {
+
+host::Ref<LevelLoggingBehaviour> LevelLoggingBehaviour::instance;
+
+LevelLoggingBehaviour* analyticsRelay() { return LevelLoggingBehaviour::instance.get(); }
+
+void LevelLoggingBehaviour::awake() {
+  if (!instance) instance = this;
+  object().setSurvivesSceneLoad(true);
+}
+
+void LevelLoggingBehaviour::send(const std::string& name) {
+  AnalyticsInit* init = AnalyticsInit::instance.get();
+  if (!init || !init->isAnalyticsInitialized()) return;
+  engine().services.analytics().logEvent(name);
+}
+
+std::string LevelLoggingBehaviour::withLevel(const char* prefix) const {
+  return prefix + std::to_string(progress::levelIndex(engine().prefs) + 1);
+}
+
+void LevelLoggingBehaviour::Main_Menu_Open() { send("At_Main_Menu"); }
+void LevelLoggingBehaviour::Mode_Selected() {
+  send("Mode_" + std::to_string(progress::mode(engine().prefs)));
+}
+void LevelLoggingBehaviour::Level_Selected(int levelNum) {
+  send("Level_Selected_" + std::to_string(levelNum + 1));
+}
+void LevelLoggingBehaviour::Tutorial() { send("Tutorial"); }
+void LevelLoggingBehaviour::Level_Start() { send(withLevel("Level_Start")); }
+void LevelLoggingBehaviour::Level_Failed() { send(withLevel("Level_Failed")); }
+void LevelLoggingBehaviour::Level_Complete() { send(withLevel("Level_Complete")); }
+void LevelLoggingBehaviour::Level_Replayed() { send(withLevel("Level_Replayed")); }
+
+}  // namespace groundworks
