@@ -31,7 +31,7 @@ class Engine {
   Preferences prefs;
   SequenceScheduler sequences{clock};
   DeferredCalls deferred{clock};
-  TweenEngine tweens;
+  TweenEngine tweens{random};
   FrameProfile profile;
 
   // Optional parts, owned elsewhere (see systems.h).

@@ -1,0 +1,264 @@
+// One frame of the tween engine: every tween advances and writes, then the
+// completions run, then ended tweens leave and tweens made meanwhile join.
+#include <cmath>
+
+#include "host/scene/transform.h"
+#include "host/tween/shake.h"
+#include "host/tween/tween_engine.h"
+#include "host/tween/typewriter.h"
+
+namespace host {
+
+using tween_detail::Flag;
+using tween_detail::Timing;
+
+namespace {
+
+// Summed frame times may fall a hair short of a moment they should reach
+// (1/60 s does not add up to exactly 1 s); within this they count as reached.
+constexpr double kTimeSlack = 1e-6;
+
+Vec3 mix(Vec3 a, Vec3 b, float t) { return a * (1.0f - t) + b * t; }
+
+// Writes the masked axes of `value` into `current`.
+Vec3 masked(Vec3 current, Vec3 value, std::uint8_t mask) {
+  if (mask & 1) current.x = value.x;
+  if (mask & 2) current.y = value.y;
+  if (mask & 4) current.z = value.z;
+  return current;
+}
+
+Vec3 shortestChange(Vec3 from, Vec3 to) {
+  return {wrappedAngle(to.x - from.x), wrappedAngle(to.y - from.y), wrappedAngle(to.z - from.z)};
+}
+
+}  // namespace
+
+void TweenEngine::advance(float scaledDt, float unscaledDt) {
+  if (advancing_) return;  // a callback cannot advance the engine it runs in
+  advancing_ = true;
+  stepAll(scaledDt, unscaledDt);
+  fireCompletions();
+  advancing_ = false;
+  if (needsCompaction_) compact();
+  adoptIncoming();
+}
+
+void TweenEngine::stepAll(float scaledDt, float unscaledDt) {
+  const HandleTable& handles = HandleTable::instance();
+  completed_.clear();
+  // main_ does not grow while advancing (new tweens go to incoming_), so
+  // references into it stay valid across callbacks.
+  const auto n = static_cast<std::uint32_t>(main_.size());
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint16_t flags = main_.timing[i].flags;
+    if (flags & Flag::kFinished) continue;
+    const HandleTable::Id target = main_.target[i];
+    if (target.index != 0 && handles.resolve(target) == nullptr) {
+      end(main_, i, Flag::kKilled);  // the target died: no write, no callback
+      continue;
+    }
+    if (flags & Flag::kPaused) continue;
+    step(i, (flags & Flag::kUnscaled) ? unscaledDt : scaledDt);
+  }
+}
+
+void TweenEngine::step(std::uint32_t i, float dt) {
+  Timing& tm = main_.timing[i];
+  tm.elapsed += dt;
+  const double into = tm.elapsed - tm.delay;
+  if (into < -kTimeSlack) return;
+  if (!(tm.flags & Flag::kStarted)) {
+    tm.flags |= Flag::kStarted;
+    start(i);
+  }
+  float progress = 1.0f;
+  if (tm.duration > 0.0f && into < tm.duration - kTimeSlack)
+    progress = into <= 0.0 ? 0.0f : static_cast<float>(into / tm.duration);
+  bool done = progress >= 1.0f;
+  if (done && (tm.flags & Flag::kHasLoops)) done = !nextLoop(i, progress);
+  if (done) progress = 1.0f;
+  const bool reversed = tm.flags & Flag::kReversed;
+  const float t = reversed ? 1.0f - progress : progress;
+  write(i, applyEase(tm.ease, t), done && !reversed);
+
+  if (tm.flags & Flag::kHasUpdate) {
+    extras_[main_.extras[i]].onUpdate();
+    if (tm.flags & Flag::kFinished) return;  // killed by its own callback
+  }
+  if (done) {
+    tm.flags |= Flag::kCompleted;
+    --live_;
+    needsCompaction_ = true;
+    if (tm.flags & Flag::kHasComplete) {
+      tm.flags |= Flag::kCompletionDue;
+      completed_.push_back(i);
+    }
+  }
+}
+
+// Moves to the next cycle when one is left; false when the tween is done.
+bool TweenEngine::nextLoop(std::uint32_t i, float& progress) {
+  Timing& tm = main_.timing[i];
+  if (tm.duration <= 0.0f) return false;
+  Extras& ex = extras_[main_.extras[i]];
+  while (progress >= 1.0f) {
+    if (ex.loops >= 0 && ex.loopsDone + 1 >= ex.loops) return false;
+    ++ex.loopsDone;
+    tm.elapsed -= tm.duration;
+    if (ex.loopMode == LoopMode::Yoyo) tm.flags ^= Flag::kReversed;
+    const double into = tm.elapsed - tm.delay;
+    progress = into < tm.duration - kTimeSlack ? static_cast<float>(into / tm.duration) : 1.0f;
+    if (progress < 0.0f) progress = 0.0f;
+  }
+  return true;
+}
+
+// Reads the start values, once the delay is over.
+void TweenEngine::start(std::uint32_t i) {
+  Payload& p = main_.payload[i];
+  switch (main_.timing[i].kind) {
+    case Kind::Value:
+      if (main_.timing[i].flags & Flag::kHasGetter) extras_[main_.extras[i]].getter(p.value.from);
+      break;
+    case Kind::Text: break;
+    case Kind::LocalPosition: p.vec.from = p.vec.transform->localPosition(); break;
+    case Kind::WorldPosition: p.vec.from = p.vec.transform->position(); break;
+    case Kind::LocalScale: p.vec.from = p.vec.transform->localScale(); break;
+    case Kind::LocalEuler:
+      p.euler.from = p.euler.transform->localEulerAngles();
+      p.euler.change = shortestChange(p.euler.from, p.euler.to);
+      break;
+    case Kind::WorldEuler:
+      p.euler.from = p.euler.transform->eulerAngles();
+      p.euler.change = shortestChange(p.euler.from, p.euler.to);
+      break;
+    case Kind::LocalSlerp: p.slerp.from = p.slerp.transform->localRotation(); break;
+    case Kind::WorldSlerp: p.slerp.from = p.slerp.transform->rotation(); break;
+    case Kind::Shake: p.shake.start = p.shake.transform->localRotation(); break;
+  }
+}
+
+// Writes the value at eased progress `e`; `atEnd` writes the end value exactly.
+void TweenEngine::write(std::uint32_t i, float e, bool atEnd) {
+  const Payload& p = main_.payload[i];
+  switch (main_.timing[i].kind) {
+    case Kind::Value: {
+      float v[4];
+      for (int k = 0; k < p.value.dims; ++k) v[k] = p.value.from[k] * (1.0f - e) + p.value.to[k] * e;
+      extras_[main_.extras[i]].setter(v);
+      break;
+    }
+    case Kind::Text: writeText(i, e, atEnd); break;
+    case Kind::LocalPosition: {
+      Transform& t = *p.vec.transform;
+      t.setLocalPosition(masked(t.localPosition(), mix(p.vec.from, p.vec.to, e), p.vec.mask));
+      break;
+    }
+    case Kind::WorldPosition: {
+      Transform& t = *p.vec.transform;
+      t.setPosition(masked(t.position(), mix(p.vec.from, p.vec.to, e), p.vec.mask));
+      break;
+    }
+    case Kind::LocalScale: {
+      Transform& t = *p.vec.transform;
+      t.setLocalScale(masked(t.localScale(), mix(p.vec.from, p.vec.to, e), p.vec.mask));
+      break;
+    }
+    case Kind::LocalEuler:
+    case Kind::WorldEuler: {
+      const Quat q = quatFromEuler(atEnd ? p.euler.to : p.euler.from + p.euler.change * e);
+      if (main_.timing[i].kind == Kind::LocalEuler) p.euler.transform->setLocalRotation(q);
+      else p.euler.transform->setRotation(q);
+      break;
+    }
+    case Kind::LocalSlerp:
+    case Kind::WorldSlerp: {
+      const Quat q = atEnd ? p.slerp.to : glm::slerp(p.slerp.from, p.slerp.to, e);
+      if (main_.timing[i].kind == Kind::LocalSlerp) p.slerp.transform->setLocalRotation(q);
+      else p.slerp.transform->setRotation(q);
+      break;
+    }
+    case Kind::Shake: {
+      const Quat q = atEnd ? p.shake.start
+                           : p.shake.start * quatFromEuler(tween_detail::shakeOffset(p.shake, e));
+      p.shake.transform->setLocalRotation(q);
+      break;
+    }
+  }
+}
+
+void TweenEngine::writeText(std::uint32_t i, float e, bool atEnd) {
+  tween_detail::TextPayload& p = main_.payload[i].text;
+  const std::uint32_t total = p.fromVisible > p.toVisible ? p.fromVisible : p.toVisible;
+  // The small allowance keeps a character from showing a frame late when
+  // summed frame times fall a hair short of its moment.
+  std::uint32_t n = atEnd ? total : static_cast<std::uint32_t>(std::floor(e * total + 1e-3f));
+  if (n > total) n = total;
+  if (static_cast<std::int32_t>(n) == p.lastShown) return;
+  p.lastShown = static_cast<std::int32_t>(n);
+
+  Extras& ex = extras_[main_.extras[i]];
+  ex.shown.assign(visiblePrefix(ex.textTo, n));
+  if (n < p.fromVisible) appendWithoutFirstVisible(ex.shown, ex.textFrom, n);
+  ex.textSetter(std::string_view(ex.shown));
+}
+
+void TweenEngine::fireCompletions() {
+  // Indices stay valid: main_ neither grows nor shrinks until compact().
+  const HandleTable& handles = HandleTable::instance();
+  for (const std::uint32_t i : completed_) {
+    // A completion earlier in this list may have killed this tween (which
+    // cancels its completion) or destroyed its target.
+    std::uint16_t& flags = main_.timing[i].flags;
+    if (!(flags & Flag::kCompletionDue)) continue;
+    flags &= ~Flag::kCompletionDue;
+    const HandleTable::Id target = main_.target[i];
+    if (target.index != 0 && handles.resolve(target) == nullptr) continue;
+    extras_[main_.extras[i]].onComplete();
+  }
+  completed_.clear();
+}
+
+void TweenEngine::compact() {
+  needsCompaction_ = false;
+  std::uint32_t w = 0;
+  const auto n = static_cast<std::uint32_t>(main_.size());
+  for (std::uint32_t r = 0; r < n; ++r) {
+    if (main_.timing[r].flags & Flag::kFinished) {
+      if (main_.extras[r] != tween_detail::kNoExtras) extras_.release(main_.extras[r]);
+      freeId(main_.idSlot[r]);
+      continue;
+    }
+    if (w != r) {
+      main_.copyEntry(r, w);
+      ids_[main_.idSlot[w]].where = w;
+    }
+    ++w;
+  }
+  main_.resize(w);
+}
+
+void TweenEngine::adoptIncoming() {
+  const auto n = static_cast<std::uint32_t>(incoming_.size());
+  for (std::uint32_t r = 0; r < n; ++r) {
+    if (incoming_.timing[r].flags & Flag::kFinished) {  // killed before it ever ran
+      if (incoming_.extras[r] != tween_detail::kNoExtras) extras_.release(incoming_.extras[r]);
+      freeId(incoming_.idSlot[r]);
+      continue;
+    }
+    ids_[incoming_.idSlot[r]].where = static_cast<std::uint32_t>(main_.size());
+    main_.push(incoming_.timing[r], incoming_.target[r], incoming_.payload[r], incoming_.extras[r],
+               incoming_.idSlot[r]);
+  }
+  incoming_.resize(0);
+}
+
+void TweenEngine::freeId(std::uint32_t slot) {
+  IdSlot& s = ids_[slot];
+  ++s.generation;
+  s.nextFree = freeIds_;
+  freeIds_ = slot;
+}
+
+}  // namespace host
