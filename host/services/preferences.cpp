@@ -65,6 +65,29 @@ FileLoad loadFile(const fs::path& file, Log& log) {
   return out;
 }
 
+// Says in the log how the store was recovered, when it had to be.
+void reportRecovery(const FileLoad& main, const FileLoad& spare,
+                    const fs::path& store, const fs::path& backup, Log& log) {
+  const bool mainDamaged = main.outcome == Outcome::Damaged;
+  const bool spareDamaged = spare.outcome == Outcome::Damaged;
+  if (spare.outcome == Outcome::Loaded) {
+    log.write("preferences: " + store.string() +
+              (mainDamaged ? " was damaged" : " is missing") +
+              "; restored from backup " + backup.string());
+  } else if (mainDamaged) {
+    std::string kept = main.keptAs.string();
+    if (spareDamaged) kept += " and " + spare.keptAs.string();
+    log.write(std::string("preferences: ") +
+              (spareDamaged ? "store and backup are both damaged"
+                            : "store is damaged and there is no backup") +
+              "; starting with an empty store (damaged files kept as " +
+              kept + ")");
+  } else if (spareDamaged) {
+    log.write("preferences: no store and a damaged backup; starting with an "
+              "empty store");
+  }
+}
+
 }  // namespace
 
 bool Preferences::open(const fs::path& directory, Log& log) {
@@ -90,22 +113,11 @@ bool Preferences::open(const fs::path& directory, Log& log) {
               " untouched; progress is kept in memory only");
     return false;
   }
+  reportRecovery(main, spare, store, backup, log);
   PrefMap loaded = std::move(main.values);
   if (spare.outcome == Outcome::Loaded) {
-    log.write("preferences: " + store.string() +
-              (main.outcome == Outcome::Missing ? " is missing" : " was damaged") +
-              "; restored from backup " + backup.string());
     loaded = std::move(spare.values);
     dirty_ = true;  // puts a sound store file back at the next flush
-  } else if (main.outcome == Outcome::Damaged) {
-    std::string kept = main.keptAs.string();
-    if (spare.outcome == Outcome::Damaged) kept += " and " + spare.keptAs.string();
-    log.write(std::string("preferences: ") +
-              (spare.outcome == Outcome::Damaged ? "store and backup are both damaged"
-                                                 : "store is damaged and there is no backup") +
-              "; starting with an empty store (damaged files kept as " + kept + ")");
-  } else if (spare.outcome == Outcome::Damaged) {
-    log.write("preferences: no store and a damaged backup; starting with an empty store");
   }
   // Writes made before opening are newer than the file.
   for (auto& [key, value] : values_) {

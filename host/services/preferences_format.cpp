@@ -16,6 +16,14 @@ std::string jsonQuoted(std::string_view s) {
   return json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// A text from the file as an error message shows it: escaped, so it cannot
+// break the log line, and cut short.
+std::string shown(std::string_view s) {
+  constexpr std::size_t kShown = 60;
+  if (s.size() <= kShown) return jsonQuoted(s);
+  return jsonQuoted(s.substr(0, kShown)) + "...";
+}
+
 // Shortest text that reads back to the same float, always a JSON float token
 // (so "1.0" rather than "1", and -0 keeps its sign).
 std::string floatText(float v) {
@@ -90,7 +98,7 @@ class Reader : public nlohmann::json_sax<json> {
     float v = 0.0f;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
-      return fail("float \"" + key_ + "\" is out of range: " + text);
+      return fail("float " + shown(key_) + " is out of range: " + text);
     }
     return store(v);
   }
@@ -102,7 +110,7 @@ class Reader : public nlohmann::json_sax<json> {
     if (s == "nan") return store(NAN);
     if (s == "inf") return store(INFINITY);
     if (s == "-inf") return store(-INFINITY);
-    return badValue("the string " + jsonQuoted(s));
+    return badValue("the string " + shown(s));
   }
 
   bool start_object(std::size_t) override {
@@ -120,7 +128,7 @@ class Reader : public nlohmann::json_sax<json> {
   bool key(string_t& k) override {
     key_ = k;
     if (where_ == Where::Section) {
-      if (values.contains(k)) return fail("\"" + k + "\" appears twice");
+      if (values.contains(k)) return fail(shown(k) + " appears twice");
       return enter(Where::SectionValue);
     }
     return topKey(k);
@@ -158,10 +166,10 @@ class Reader : public nlohmann::json_sax<json> {
 
   std::string place() const {
     if (where_ == Where::SectionValue) {
-      return std::string(section_ == Section::Int ? "int" : "float") + " \"" +
-             key_ + "\"";
+      return std::string(section_ == Section::Int ? "int " : "float ") +
+             shown(key_);
     }
-    if (where_ == Where::TopValue) return "member \"" + key_ + "\"";
+    if (where_ == Where::TopValue) return "member " + shown(key_);
     return "the file";
   }
 
@@ -172,7 +180,7 @@ class Reader : public nlohmann::json_sax<json> {
   bool topKey(const std::string& k) {
     bool& seen = k == "int" ? sawInt_ : k == "float" ? sawFloat_ : sawVersion;
     if (k != "int" && k != "float" && k != "version") {
-      return fail("unknown member \"" + k + "\"");
+      return fail("unknown member " + shown(k));
     }
     if (seen) return fail("member \"" + k + "\" appears twice");
     seen = true;
@@ -189,7 +197,7 @@ class Reader : public nlohmann::json_sax<json> {
     if (where_ != Where::SectionValue) return badValue("a number");
     if (section_ == Section::Float) return store(static_cast<float>(v));
     if (v < INT_MIN || v > INT_MAX) {
-      return fail("int \"" + key_ + "\" does not fit an int: " +
+      return fail("int " + shown(key_) + " does not fit an int: " +
                   std::to_string(v));
     }
     return store(static_cast<int>(v));

@@ -131,7 +131,7 @@ TEST_F(DamagedStore, AStoreThatCannotBeReadIsLeftAlone) {
   EXPECT_EQ(prefs.getInt("Level1"), 9);
   EXPECT_FALSE(prefs.flush());
   EXPECT_EQ(readText(store / "inside"), "x");
-  EXPECT_EQ(readText(backup).find("\"Level1\": 3") != std::string::npos, true);
+  EXPECT_NE(readText(backup).find("\"Level1\": 3"), std::string::npos);
 }
 
 }  // namespace

@@ -131,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"{\"version\": 1, \"int\": {\"a\": 1, \"a\": 2}}", "\"a\" appears twice"},
         Bad{"{\"version\": 1, \"int\": {\"a\": 1}, \"float\": {\"a\": 2.0}}", "\"a\" appears twice"}));
 
+// Keys in messages come from the file: escaped, so a log line stays one line,
+// and cut short.
+TEST(PreferencesFormat, ErrorsShowFileTextEscapedAndShort) {
+  ParsedPreferences p = parsePreferences(R"({"version": 1, "int": {"fake\nlog line": "x"}})");
+  EXPECT_EQ(p.error, R"(int "fake\nlog line" holds a string)");
+  const std::string longKey(5000, 'k');
+  p = parsePreferences(R"({"version": 1, "int": {")" + longKey + R"(": true}})");
+  EXPECT_FALSE(p.ok());
+  EXPECT_LT(p.error.size(), 120u) << p.error;
+  EXPECT_NE(p.error.find("kkk\"... holds a boolean"), std::string::npos) << p.error;
+}
+
 TEST(PreferencesFormat, DeepNestingAndHugeTextsAreRefusedQuickly) {
   std::string deep(500000, '[');
   EXPECT_FALSE(parsePreferences(deep).ok());
