@@ -2,11 +2,11 @@
 
 namespace host {
 
-SceneLoad::SceneLoad(std::string name, const SceneLoader& loader) : name_(std::move(name)) {
-  // The worker touches only the loader (read-only) and its own result.
-  worker_ = std::thread([result = result_, &loader, name = name_] {
+SceneLoad::SceneLoad(std::string name, const SceneSource& source) : name_(std::move(name)) {
+  // The worker touches only the source (read-only) and its own result.
+  worker_ = std::thread([result = result_, &source, name = name_] {
     std::vector<ContentError> errors;
-    auto prepared = loader.prepare(name, errors);
+    auto prepared = source.prepare(name, errors);
     result->prepared = std::move(prepared);
     result->errors = std::move(errors);
     result->finished.store(true, std::memory_order_release);

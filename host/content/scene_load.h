@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/content/loader.h"
+#include "host/content/scene_source.h"
 
 namespace host {
 
@@ -37,11 +37,11 @@ class SceneLoad {
   // What the worker hands back; shared so it outlives whichever side ends first.
   struct Result {
     std::atomic<bool> finished{false};
-    std::shared_ptr<const PreparedScene> prepared;
+    std::shared_ptr<const SceneSource::Prepared> prepared;
     std::vector<ContentError> errors;
   };
 
-  SceneLoad(std::string name, const SceneLoader& loader);
+  SceneLoad(std::string name, const SceneSource& source);
   // Waits for the worker and takes its result (main thread).
   void join();
 

@@ -16,8 +16,8 @@ constexpr float kHeldProgress = 0.9f;
 
 }  // namespace
 
-SceneManager::SceneManager(Engine& engine, const SceneLoader& loader, SceneManagerOptions options)
-    : engine_(engine), loader_(loader), options_(options) {}
+SceneManager::SceneManager(Engine& engine, const SceneSource& source, SceneManagerOptions options)
+    : engine_(engine), source_(source), options_(options) {}
 
 SceneManager::~SceneManager() {
   for (auto& load : loads_) load->join();
@@ -37,7 +37,7 @@ void SceneManager::loadScene(std::string nameOrPath) { requested_ = std::move(na
 
 bool SceneManager::loadSceneNow(const std::string& nameOrPath) {
   std::vector<ContentError> errors;
-  auto prepared = loader_.prepare(nameOrPath, errors);
+  auto prepared = source_.prepare(nameOrPath, errors);
   if (!prepared) {
     report(nameOrPath, std::move(errors));
     return false;
@@ -46,7 +46,7 @@ bool SceneManager::loadSceneNow(const std::string& nameOrPath) {
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string nameOrPath) {
-  std::shared_ptr<SceneLoad> load(new SceneLoad(std::move(nameOrPath), loader_));
+  std::shared_ptr<SceneLoad> load(new SceneLoad(std::move(nameOrPath), source_));
   loads_.push_back(load);
   return load;
 }
@@ -98,11 +98,12 @@ void SceneManager::advance(SceneLoad& load) {
   load.progress_ = kHeldProgress;
 }
 
-bool SceneManager::replaceScene(const std::string& nameOrPath, const PreparedScene& prepared) {
+bool SceneManager::replaceScene(const std::string& nameOrPath,
+                                const SceneSource::Prepared& prepared) {
   Scene& scene = engine_.scene;
   scene.clearForSceneLoad();
   std::vector<ContentError> errors;
-  if (!loader_.instantiate(prepared, scene, errors)) {
+  if (!source_.instantiate(prepared, scene, errors)) {
     report(nameOrPath, std::move(errors));
     return false;
   }

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "host/content/loader.h"
 #include "host/content/scene_load.h"
+#include "host/content/scene_source.h"
 #include "host/scene/systems.h"
 
 namespace host {
@@ -32,7 +32,7 @@ struct SceneManagerOptions {
 
 class SceneManager final : public SceneChanger {
  public:
-  SceneManager(Engine& engine, const SceneLoader& loader, SceneManagerOptions options = {});
+  SceneManager(Engine& engine, const SceneSource& source, SceneManagerOptions options = {});
   ~SceneManager() override;
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
@@ -52,18 +52,17 @@ class SceneManager final : public SceneChanger {
 
   // Errors of the last load that failed (kept until the next failure).
   const std::vector<ContentError>& lastErrors() const { return lastErrors_; }
-  const SceneLoader& loader() const { return loader_; }
 
   // The scene name recorded for a name or a file path ("a/b/level.json" -> "level").
   static std::string sceneNameOf(const std::string& nameOrPath);
 
  private:
   void advance(SceneLoad& load);
-  bool replaceScene(const std::string& nameOrPath, const PreparedScene& prepared);
+  bool replaceScene(const std::string& nameOrPath, const SceneSource::Prepared& prepared);
   void report(const std::string& nameOrPath, std::vector<ContentError> errors);
 
   Engine& engine_;
-  const SceneLoader& loader_;
+  const SceneSource& source_;
   SceneManagerOptions options_;
   std::optional<std::string> requested_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;

@@ -1,0 +1,27 @@
+#pragma once
+// What a scenario needs from the UI and input folders to act like a finger:
+// clicks, presses, releases and drags of UI elements found by path, and named
+// axes. The UI builds it on its own event path, so a switched-off or
+// non-interactable button ignores a scenario just as it ignores a finger.
+// Each call queues its events for the next frame's input phase; a false
+// return (with `error` saying why) fails the step.
+#include <string>
+
+namespace host {
+
+class ScenarioUi {
+ public:
+  virtual ~ScenarioUi() = default;
+  // Press and release over the element: down, up and click.
+  virtual bool click(const std::string& path, std::string& error) = 0;
+  // Pointer down on the element, held until release().
+  virtual bool press(const std::string& path, std::string& error) = 0;
+  virtual bool release(const std::string& path, std::string& error) = 0;
+  // Begin drag on `piecePath`, drag across, drop on `slotPath`, end drag.
+  virtual bool drag(const std::string& piecePath, const std::string& slotPath,
+                    std::string& error) = 0;
+  // Holds the named axis at `value` (in [-1, 1]) until set again.
+  virtual bool setAxis(const std::string& name, float value, std::string& error) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,295 @@
+// Reads scenario files. Every fault names the step and the field; nothing in
+// the input can make the reader throw past its boundary or crash.
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "host/content/scenario.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+
+// Values deeper than this are refused, so nothing later recurses without bound.
+constexpr int kMaxValueDepth = 16;
+// The longest wait or timeout a scenario may ask for: one hour of game.
+constexpr double kMaxSeconds = 3600.0;
+
+struct StepShape {
+  StepKind kind;
+  const char* name;
+  std::vector<std::string> required;
+  std::vector<std::string> optional;
+};
+
+const std::vector<StepShape>& shapes() {
+  static const std::vector<StepShape> table = {
+      {StepKind::Wait, "wait", {"seconds"}, {}},
+      {StepKind::WaitScene, "waitScene", {"scene"}, {"timeout"}},
+      {StepKind::WaitActive, "waitActive", {"path"}, {"active", "timeout"}},
+      {StepKind::WaitLog, "waitLog", {"text"}, {"contains", "timeout"}},
+      {StepKind::WaitEvent, "waitEvent", {"type"}, {"match", "timeout"}},
+      {StepKind::WaitField, "waitField", {"field", "value"}, {"path", "kind", "timeout"}},
+      {StepKind::Click, "click", {"path"}, {}},
+      {StepKind::Press, "press", {"path"}, {}},
+      {StepKind::Release, "release", {"path"}, {}},
+      {StepKind::SetAxes, "setAxes", {"axes"}, {}},
+      {StepKind::Drag, "drag", {"path", "onto"}, {}},
+      {StepKind::Call, "call", {"op"}, {"path", "kind", "arg"}},
+      {StepKind::Set, "set", {"field", "value"}, {"path", "kind"}},
+      {StepKind::MoveTo, "moveTo", {"path", "marker"}, {}},
+      {StepKind::LoadScene, "loadScene", {"scene"}, {}},
+      {StepKind::ExpectStore, "expectStore", {"values"}, {}},
+      {StepKind::ExpectField, "expectField", {"field", "value"}, {"path", "kind"}},
+      {StepKind::ExpectActive, "expectActive", {"path"}, {"active"}},
+      {StepKind::ExpectEvent, "expectEvent", {"type"}, {"match", "count"}},
+      {StepKind::ExpectNoEvent, "expectNoEvent", {"type"}, {"match"}},
+  };
+  return table;
+}
+
+bool tooDeep(const json& j, int depth = 0) {
+  if (depth > kMaxValueDepth) return true;
+  if (j.is_array() || j.is_object())
+    for (const auto& e : j)
+      if (tooDeep(e, depth + 1)) return true;
+  return false;
+}
+
+// Reads the members of one JSON object, reporting the first fault.
+class Fields {
+ public:
+  Fields(const json& obj, std::string where, ScenarioFileError& error)
+      : obj_(obj), where_(std::move(where)), error_(error) {}
+
+  bool has(const char* key) const { return obj_.contains(key); }
+
+  bool text(const char* key, std::string& out) {
+    const json* v = find(key);
+    if (!v) return true;
+    if (!v->is_string() || v->get_ref<const std::string&>().empty())
+      return fail(key, "expected a non-empty text");
+    out = v->get<std::string>();
+    return true;
+  }
+  bool flag(const char* key, bool& out) {
+    const json* v = find(key);
+    if (!v) return true;
+    if (!v->is_boolean()) return fail(key, "expected true or false");
+    out = v->get<bool>();
+    return true;
+  }
+  bool seconds(const char* key, double& out) {
+    const json* v = find(key);
+    if (!v) return true;
+    if (!v->is_number()) return fail(key, "expected a number of seconds");
+    const double s = v->get<double>();
+    if (!std::isfinite(s) || s < 0.0 || s > kMaxSeconds)
+      return fail(key, "expected seconds from 0 to 3600");
+    out = s;
+    return true;
+  }
+  bool count(const char* key, std::optional<int>& out) {
+    const json* v = find(key);
+    if (!v) return true;
+    if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > 1000000)
+      return fail(key, "expected a whole number from 0");
+    out = v->get<int>();
+    return true;
+  }
+  bool object(const char* key, json& out) {
+    const json* v = find(key);
+    if (!v) return true;
+    if (!v->is_object()) return fail(key, "expected an object of names and values");
+    if (tooDeep(*v)) return fail(key, "nested too deeply");
+    out = *v;
+    return true;
+  }
+  bool numbers(const char* key, json& out) {
+    if (!object(key, out)) return false;
+    for (auto it = out.begin(); it != out.end(); ++it)
+      if (!it.value().is_number() || !std::isfinite(it.value().get<double>()))
+        return fail(key, "\"" + it.key() + "\" is not a number");
+    return true;
+  }
+  bool any(const char* key, json& out, bool& present) {
+    const json* v = find(key);
+    if (!v) return true;
+    if (tooDeep(*v)) return fail(key, "nested too deeply");
+    out = *v;
+    present = true;
+    return true;
+  }
+  bool fail(const std::string& key, std::string message) {
+    error_.where = key.empty() ? where_ : where_.empty() ? key : where_ + "." + key;
+    error_.message = std::move(message);
+    return false;
+  }
+
+ private:
+  const json* find(const char* key) const {
+    auto it = obj_.find(key);
+    return it == obj_.end() ? nullptr : &*it;
+  }
+  const json& obj_;
+  std::string where_;
+  ScenarioFileError& error_;
+};
+
+const StepShape* shapeNamed(const std::string& name) {
+  for (const StepShape& s : shapes())
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+bool checkKeys(const json& step, const StepShape& shape, Fields& f) {
+  for (const std::string& key : shape.required)
+    if (!step.contains(key)) return f.fail(key, std::string("missing (") + shape.name + " needs it)");
+  for (auto it = step.begin(); it != step.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "do") continue;
+    const bool known = std::find(shape.required.begin(), shape.required.end(), key) !=
+                           shape.required.end() ||
+                       std::find(shape.optional.begin(), shape.optional.end(), key) !=
+                           shape.optional.end();
+    if (!known) return f.fail(key, std::string("not a field of ") + shape.name);
+  }
+  return true;
+}
+
+bool readStep(const json& step, int index, ScenarioStep& out, ScenarioFileError& error) {
+  const std::string where = "steps[" + std::to_string(index) + "]";
+  Fields f(step, where, error);
+  if (!step.is_object()) return f.fail("", "expected an object with \"do\"");
+  auto doIt = step.find("do");
+  if (doIt == step.end() || !doIt->is_string()) return f.fail("do", "expected the step's kind");
+  const StepShape* shape = shapeNamed(doIt->get<std::string>());
+  if (!shape) return f.fail("do", "unknown step \"" + doIt->get<std::string>() + "\"");
+  if (!checkKeys(step, *shape, f)) return false;
+
+  out.kind = shape->kind;
+  out.index = index;
+  // Waits for something time out after 10 s unless they say otherwise.
+  out.seconds = 10.0;
+  const bool ok = f.seconds(out.kind == StepKind::Wait ? "seconds" : "timeout", out.seconds) &&
+                  f.text("scene", out.scene) && f.text("path", out.path) &&
+                  f.text("kind", out.componentKind) && f.text("field", out.field) &&
+                  f.text("op", out.operation) && f.text("onto", out.onto) &&
+                  f.text("marker", out.marker) && f.text("text", out.text) &&
+                  f.flag("contains", out.contains) && f.flag("active", out.active) &&
+                  f.text("type", out.eventType) && f.object("match", out.match) &&
+                  f.count("count", out.count) && f.any("value", out.value, out.hasValue) &&
+                  f.any("arg", out.value, out.hasValue) && f.numbers("axes", out.values) &&
+                  f.object("values", out.values);
+  if (!ok) return false;
+  const bool needsTarget = out.kind == StepKind::Call || out.kind == StepKind::Set ||
+                           out.kind == StepKind::WaitField || out.kind == StepKind::ExpectField;
+  if (needsTarget && out.path.empty() && out.componentKind.empty())
+    return f.fail("path", "give a path, a kind, or both");
+  if (out.kind == StepKind::ExpectStore) {
+    for (auto it = out.values.begin(); it != out.values.end(); ++it)
+      if (!it.value().is_number()) return f.fail("values", "\"" + it.key() + "\" is not a number");
+  }
+  return true;
+}
+
+bool readTop(const json& doc, const std::filesystem::path& file, Scenario& out,
+             ScenarioFileError& error) {
+  Fields f(doc, "", error);
+  if (!doc.is_object()) return f.fail("", "expected an object with \"scene\" and \"steps\"");
+  static const std::array<const char*, 6> known = {"scene", "seed", "store", "steps", "content",
+                                                   "loadSharePerFrame"};
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (std::find_if(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }) ==
+        known.end())
+      return f.fail(it.key(), "not a field of a scenario");
+  if (!doc.contains("scene")) return f.fail("scene", "missing: the first scene");
+  std::string content;
+  if (!f.text("scene", out.scene) || !f.text("content", content) || !f.numbers("store", out.store))
+    return false;
+  if (!content.empty()) out.content = file.parent_path() / content;
+  if (auto it = doc.find("seed"); it != doc.end()) {
+    if (!it->is_number_unsigned() && !(it->is_number_integer() && it->get<long long>() >= 0))
+      return f.fail("seed", "expected a whole number from 0");
+    out.seed = it->get<std::uint64_t>();
+  }
+  if (auto it = doc.find("loadSharePerFrame"); it != doc.end()) {
+    const double s = it->is_number() ? it->get<double>() : -1.0;
+    if (!(s > 0.0 && s <= 1.0)) return f.fail("loadSharePerFrame", "expected a number in (0, 1]");
+    out.loadSharePerFrame = static_cast<float>(s);
+  }
+  auto steps = doc.find("steps");
+  if (steps == doc.end() || !steps->is_array()) return f.fail("steps", "expected a list of steps");
+  for (std::size_t i = 0; i < steps->size(); ++i) {
+    ScenarioStep step;
+    if (!readStep((*steps)[i], static_cast<int>(i), step, error)) return false;
+    out.steps.push_back(std::move(step));
+  }
+  return true;
+}
+
+// 1-based line and column of a byte offset, for parse errors.
+std::string position(std::string_view text, std::size_t byte) {
+  int line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+const char* stepKindName(StepKind k) {
+  for (const StepShape& s : shapes())
+    if (s.kind == k) return s.name;
+  return "?";
+}
+
+std::string ScenarioFileError::describe() const {
+  std::string out = file;
+  if (!where.empty()) out += (out.empty() ? "" : ": ") + where;
+  return out + (out.empty() ? "" : ": ") + message;
+}
+
+std::optional<Scenario> readScenario(std::string_view text, const std::filesystem::path& file,
+                                     ScenarioFileError& error) {
+  error = {file.string(), "", ""};
+  json doc;
+  try {
+    doc = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    error.message = "not valid JSON at " + position(text, e.byte > 0 ? e.byte - 1 : 0);
+    return std::nullopt;
+  }
+  Scenario out;
+  out.file = file;
+  try {
+    if (!readTop(doc, file, out, error)) return std::nullopt;
+  } catch (const json::exception& e) {
+    // A shape the checks above did not foresee: still a named fault, not a crash.
+    if (error.message.empty()) error.message = std::string("unreadable value (") + e.what() + ")";
+    return std::nullopt;
+  }
+  return out;
+}
+
+std::optional<Scenario> readScenarioFile(const std::filesystem::path& file,
+                                         ScenarioFileError& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = {file.string(), "", "cannot be read"};
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return readScenario(text.str(), file, error);
+}
+
+}  // namespace host
