@@ -29,6 +29,21 @@ enum HookBit : std::uint8_t {
   kHookLateUpdate = 4,
 };
 
+// The pointer hooks a kind overrides. The UI sends an event to the nearest
+// object, from the one hit upwards, with a component that handles it (so a
+// press on a button's label reaches the button, a drag on it the scroll row).
+enum PointerBit : std::uint16_t {
+  kPointerEnter = 1,
+  kPointerExit = 2,
+  kPointerDown = 4,
+  kPointerUp = 8,
+  kPointerClick = 16,
+  kBeginDrag = 32,
+  kDrag = 64,
+  kEndDrag = 128,
+  kDrop = 256,
+};
+
 class Component : public Object {
  public:
   Component() = default;
@@ -45,6 +60,7 @@ class Component : public Object {
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   std::uint8_t hookMask() const { return hookMask_; }
+  std::uint16_t pointerMask() const { return pointerMask_; }
 
   // Lifecycle hooks. Overrides must be public so the dispatch mask can see them.
   virtual void awake() {}
@@ -102,6 +118,7 @@ class Component : public Object {
   SceneObject* object_ = nullptr;
   std::int32_t hookSlot_[3] = {-1, -1, -1};
   std::uint8_t hookMask_ = 0;
+  std::uint16_t pointerMask_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -121,6 +138,22 @@ constexpr std::uint8_t hookMaskOf() {
     m |= kHookFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
     m |= kHookLateUpdate;
+  return m;
+}
+
+template <class T>
+constexpr std::uint16_t pointerMaskOf() {
+  using Hook = void (Component::*)(const PointerEvent&);
+  std::uint16_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::onPointerEnter), Hook>) m |= kPointerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::onPointerExit), Hook>) m |= kPointerExit;
+  if constexpr (!std::is_same_v<decltype(&T::onPointerDown), Hook>) m |= kPointerDown;
+  if constexpr (!std::is_same_v<decltype(&T::onPointerUp), Hook>) m |= kPointerUp;
+  if constexpr (!std::is_same_v<decltype(&T::onPointerClick), Hook>) m |= kPointerClick;
+  if constexpr (!std::is_same_v<decltype(&T::onBeginDrag), Hook>) m |= kBeginDrag;
+  if constexpr (!std::is_same_v<decltype(&T::onDrag), Hook>) m |= kDrag;
+  if constexpr (!std::is_same_v<decltype(&T::onEndDrag), Hook>) m |= kEndDrag;
+  if constexpr (!std::is_same_v<decltype(&T::onDrop), Hook>) m |= kDrop;
   return m;
 }
 

@@ -3,6 +3,7 @@
 // Component::engine(); nothing here is global except the handle table.
 #include <memory>
 
+#include "host/audio/audio.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/scene/profile.h"
@@ -10,6 +11,7 @@
 #include "host/scene/scene.h"
 #include "host/scene/systems.h"
 #include "host/services/preferences.h"
+#include "host/services/services.h"
 #include "host/time/clock.h"
 #include "host/time/deferred.h"
 #include "host/time/scheduler.h"
@@ -41,6 +43,10 @@ class Engine {
   SceneChanger* sceneChanger = nullptr;
   Drawer* drawer = nullptr;
   EventSink* events = nullptr;  // headless event log, when one is written
+
+  // Clips and the mixer; analytics, ads, web pages and quitting.
+  Audio audio;
+  Services services{*this};
 
   // Declared last: destroyed first, while the services above still exist.
   Scene scene{*this};

@@ -50,6 +50,7 @@ const Operation* Kind::operation(std::string_view n) const {
 std::unique_ptr<Component> Kind::make() const {
   std::unique_ptr<Component> c = create();
   c->hookMask_ = hookMask;
+  c->pointerMask_ = pointerMask;
   return c;
 }
 

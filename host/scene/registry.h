@@ -57,6 +57,7 @@ struct Kind {
   // A new component of this kind with its hook mask and kind set.
   std::unique_ptr<Component> make() const;
   std::uint8_t hookMask = 0;
+  std::uint16_t pointerMask = 0;
 };
 
 template <class T>
@@ -122,6 +123,7 @@ class Registry {
     Kind& k = addKind(std::move(name), typeid(T));
     k.create = [] { return std::unique_ptr<Component>(new T()); };
     k.hookMask = hookMaskOf<T>();
+    k.pointerMask = pointerMaskOf<T>();
     return KindBuilder<T>(k);
   }
 

@@ -54,6 +54,7 @@ class SceneObject final : public Object {
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     c->hookMask_ = hookMaskOf<T>();
+    c->pointerMask_ = pointerMaskOf<T>();
     T& ref = *c;
     attach(std::move(c));
     return ref;

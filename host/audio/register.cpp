@@ -1,0 +1,20 @@
+#include "host/audio/register.h"
+
+#include "host/audio/audio_listener.h"
+#include "host/audio/audio_source.h"
+#include "host/scene/registry.h"
+
+namespace host {
+
+void registerAudioKinds(Registry& r) {
+  r.add<AudioSource>("AudioSource")
+      .field("clip", &AudioSource::clip_, kOptional)
+      .field("volume", &AudioSource::volume_, kOptional)
+      .field("loop", &AudioSource::loop_, kOptional)
+      .field("playOnAwake", &AudioSource::playOnAwake_, kOptional)
+      .op("Play", &AudioSource::play)
+      .op("Stop", &AudioSource::stop);
+  r.add<AudioListener>("AudioListener");
+}
+
+}  // namespace host

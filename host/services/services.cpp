@@ -1,0 +1,75 @@
+#include "host/services/services.h"
+
+#include <nlohmann/json.hpp>
+
+#include "host/scene/engine.h"
+#include "host/services/analytics.h"
+#include "host/services/web_pages.h"
+
+namespace host {
+
+const char* bannerPositionName(BannerPosition p) {
+  switch (p) {
+    case BannerPosition::TopRight: return "top-right";
+    case BannerPosition::TopLeft: return "top-left";
+    case BannerPosition::Top: return "top";
+    case BannerPosition::Bottom: return "bottom";
+  }
+  return "?";
+}
+
+Services::Services(Engine& engine)
+    : engine_(engine), analytics_(std::make_unique<Analytics>(engine)) {}
+
+Services::~Services() = default;
+
+void Services::record(std::string_view type, const char* key, std::string_view value) {
+  if (!engine_.events) return;
+  nlohmann::json data = nlohmann::json::object();
+  if (key) data[key] = std::string(value);
+  engine_.events->record(type, data);
+}
+
+void Services::showInterstitial() {
+  if (!adsEnabled_) return;
+  ++interstitials_;
+  record("ad", "kind", "interstitial");
+  if (ads_) ads_->showInterstitial();
+}
+
+void Services::showBanner(BannerPosition position) {
+  if (!adsEnabled_) return;
+  bannerShown_ = true;
+  if (engine_.events)
+    engine_.events->record("ad", {{"kind", "banner"}, {"position", bannerPositionName(position)}});
+  if (ads_) ads_->showBanner(position);
+}
+
+void Services::hideBanner() {
+  if (!bannerShown_) return;
+  bannerShown_ = false;
+  record("ad", "kind", "banner-hidden");
+  if (ads_) ads_->hideBanner();
+}
+
+bool Services::openUrl(std::string_view address) {
+  const std::string a(address);
+  if (!isWebAddress(a)) {
+    engine_.log.write("web page refused (not an http or https address): " + a);
+    return false;
+  }
+  record("url", "url", a);
+  if (!opener_) return true;
+  if (opener_->open(a)) return true;
+  engine_.log.write("web page could not be opened: " + a);
+  return false;
+}
+
+void Services::quit() {
+  record("quit", nullptr, {});
+  engine_.requestQuit();
+}
+
+void Services::pump() { analytics_->pump(); }
+
+}  // namespace host

@@ -1,0 +1,53 @@
+#pragma once
+// Image: a sprite drawn in its element's rectangle, tinted by a colour whose
+// alpha fades it. A filled image shows only `fillAmount` (0..1) of itself, cut
+// along `fillMethod` (progress bars, loading bars). Only images with
+// `raycastTarget` take pointer hits: switching it off lets the pointer reach
+// what lies underneath (a dragged piece lets its drop reach the slot below).
+#include <string>
+
+#include "host/core/math.h"
+#include "host/scene/asset_ref.h"
+#include "host/scene/component.h"
+
+namespace host {
+
+class Registry;
+class RectTransform;
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Component {
+ public:
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+  float alpha() const { return color_.a; }
+  void setAlpha(float a) { color_.a = clamp01(a); }
+
+  // Always in [0, 1]: values outside are clamped when set (and when read, for
+  // values a scene file gave).
+  float fillAmount() const { return clamp01(fillAmount_); }
+  void setFillAmount(float f) { fillAmount_ = clamp01(f); }
+  ImageType type() const;
+  FillMethod fillMethod() const;
+
+  const SpriteRef& sprite() const { return sprite_; }
+  void setSprite(SpriteRef s) { sprite_ = std::move(s); }
+
+  bool raycastTarget() const { return raycastTarget_; }
+  void setRaycastTarget(bool on) { raycastTarget_ = on; }
+
+  RectTransform* rect() const;
+
+ private:
+  friend void registerUiKinds(Registry&);
+  Color color_;
+  float fillAmount_ = 1.0f;
+  std::string type_ = "Simple";          // "Simple" or "Filled"
+  std::string fillMethod_ = "Horizontal";  // "Horizontal", "Vertical" or "Radial360"
+  SpriteRef sprite_;
+  bool raycastTarget_ = true;
+};
+
+}  // namespace host

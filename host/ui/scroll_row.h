@@ -1,0 +1,48 @@
+#pragma once
+// ScrollRow: a horizontal row of elements (`content`, a child of the
+// viewport) that a finger drags sideways. The content's offset is clamped so
+// it always covers the viewport (a row narrower than the viewport stays at its
+// left edge). After the finger lifts the row glides on and slows down
+// (`inertia`, `decelerationRate` = the share of speed kept per second).
+// A drag that begins on a button of the row moves the row and clicks nothing.
+#include "host/core/handle.h"
+#include "host/scene/component.h"
+
+namespace host {
+
+class Registry;
+class RectTransform;
+
+class ScrollRow : public Component {
+ public:
+  RectTransform* content() const { return content_.get(); }
+  // The rectangle the row is seen through: `viewport`, else this object's.
+  RectTransform* viewport() const;
+
+  // The content's anchored x position, kept in range.
+  float contentOffset() const;
+  void setContentOffset(float x);
+  float velocity() const { return velocity_; }
+  void stopMovement() { velocity_ = 0.0f; }
+  bool dragging() const { return dragging_; }
+
+  void onBeginDrag(const PointerEvent& e) override;
+  void onDrag(const PointerEvent& e) override;
+  void onEndDrag(const PointerEvent& e) override;
+  void update() override;
+
+ private:
+  friend void registerUiKinds(Registry&);
+  float clamped(float offset) const;
+  float pixelsToViewport() const;
+
+  Ref<RectTransform> content_;
+  Ref<RectTransform> viewport_;
+  bool inertia_ = true;
+  float decelerationRate_ = 0.135f;
+  float velocity_ = 0.0f;      // viewport units per second
+  float dragThisFrame_ = 0.0f;
+  bool dragging_ = false;
+};
+
+}  // namespace host
