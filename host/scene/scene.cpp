@@ -203,6 +203,7 @@ std::unique_ptr<SceneObject> Scene::detach(SceneObject& o) {
 
 void Scene::reparent(SceneObject& o, SceneObject* newParent) {
   std::unique_ptr<SceneObject> owned = detach(o);
+  ++hierarchyVersion_;
   o.parent_ = newParent;
   (newParent ? newParent->children_ : roots_).push_back(std::move(owned));
   onActiveChanged(o);

@@ -11,6 +11,7 @@
 //    parents. Deactivating an object also ends its components' sequences.
 //  - destroy() is carried out at the end of the frame: onDisable (if it was
 //    enabled), then onDestroy (if it was awake), children before parents.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ class Scene {
   void flushDestroys();
 
   std::size_t objectCount() const;
+  // Rises whenever an object changes its parent (physics regroups colliders).
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // Internal lifecycle, used by SceneObject, Component and Transform.
   void onAttached(Component& c);
@@ -127,6 +130,7 @@ class Scene {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<Ref<SceneObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
+  std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace host

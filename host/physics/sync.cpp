@@ -1,0 +1,123 @@
+// What happens around each Bullet step: fields and poses in, poses and
+// contacts out.
+#include "host/physics/world_impl.h"
+#include "host/scene/scene_object.h"
+
+namespace host {
+
+using namespace physics_detail;
+
+void PhysicsWorld::Impl::syncBodies(float dt) {
+  for (auto& bp : bodies) {
+    BodyRec& b = *bp;
+    Rigidbody& rb = *b.body;
+    if (rb.isKinematic != b.kinematic || rb.mass != b.mass || rb.useGravity != b.useGravity)
+      applyBodyType(b);
+    else
+      applyConstraints(b);
+    btRigidBody& bt = *b.bt;
+    const Transform& t = rb.transform();
+    if (b.kinematic) {
+      // Bullet works out the kinematic velocity from the pose it had before.
+      bt.setWorldTransform(toBt(worldPoseOf(rb.object())));
+    } else {
+      if (t.localPosition() != b.writtenPosition || t.localRotation() != b.writtenRotation) {
+        // Moved by the game since the last step: the body jumps there.
+        const btTransform to = toBt(worldPoseOf(rb.object()));
+        bt.setWorldTransform(to);
+        bt.setInterpolationWorldTransform(to);
+        bt.activate(true);
+        b.writtenPosition = t.localPosition();
+        b.writtenRotation = t.localRotation();
+      }
+      if (bt.isActive()) {
+        bt.setLinearVelocity(bt.getLinearVelocity() * (1.0f / (1.0f + dt * rb.drag)));
+        bt.setAngularVelocity(bt.getAngularVelocity() * (1.0f / (1.0f + dt * rb.angularDrag)));
+      }
+    }
+    // Parts of a machine move relative to its root (booms, buckets).
+    bool moved = false;
+    for (std::size_t i = 0; i < b.solids.size(); ++i) {
+      ColliderRec& c = *b.solids[i];
+      const Pose p = colliderPose(c);
+      if (p == c.pose) continue;
+      if (p.s != c.scale) structureDirty = true;
+      c.pose = p;
+      b.compound->updateChildTransform(static_cast<int>(i), toBt(p), false);
+      moved = true;
+    }
+    if (moved) {
+      b.compound->recalculateLocalAabb();
+      bt.activate(true);
+    }
+  }
+}
+
+void PhysicsWorld::Impl::syncColliders() {
+  for (auto& cp : colliders) {
+    ColliderRec& c = *cp;
+    Collider& col = *c.collider;
+    if (col.isTrigger != c.trigger || !(col.shape() == c.desc)) structureDirty = true;
+    if (!c.own) continue;
+    const Pose p = colliderPose(c);
+    if (p == c.pose) continue;
+    if (p.s != c.scale) structureDirty = true;
+    c.pose = p;
+    c.own->setWorldTransform(toBt(p));
+    if (!c.trigger) world.updateSingleAabb(c.own.get());
+  }
+  // A changed shape or flag takes effect from the next step.
+}
+
+void PhysicsWorld::Impl::writeBack() {
+  for (auto& bp : bodies) {
+    BodyRec& b = *bp;
+    if (b.kinematic || !b.bt->isActive()) continue;
+    const btTransform& w = b.bt->getWorldTransform();
+    Transform& t = b.body->transform();
+    const Vec3 p = fromBt(w.getOrigin());
+    const Quat q = fromBt(w.getRotation());
+    if (t.parent()) {
+      t.setPosition(p);
+      t.setRotation(q);
+    } else {
+      t.setLocalPosition(p);
+      t.setLocalRotation(q);
+    }
+    b.writtenPosition = t.localPosition();
+    b.writtenRotation = t.localRotation();
+  }
+}
+
+ColliderRec* PhysicsWorld::Impl::colliderAt(const btCollisionObject* o, int childIndex) const {
+  if (o->getUserIndex() == kProxyCollider) return static_cast<ColliderRec*>(o->getUserPointer());
+  if (o->getUserIndex() != kProxyBody) return nullptr;
+  const BodyRec* b = static_cast<const BodyRec*>(o->getUserPointer());
+  if (b->solids.empty()) return nullptr;
+  if (childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) return b->solids.front();
+  return b->solids[static_cast<std::size_t>(childIndex)];
+}
+
+void PhysicsWorld::Impl::gatherContacts() {
+  contacts.beginStep();
+  const int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    // Points of a compound name the child they touch; others need one point.
+    const bool perPoint = o0->getUserIndex() == kProxyBody || o1->getUserIndex() == kProxyBody;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.getDistance() > 0.0f) continue;
+      ColliderRec* a = colliderAt(o0, pt.m_index0);
+      ColliderRec* b = colliderAt(o1, pt.m_index1);
+      if (!a || !b || a == b) continue;
+      contacts.add(a->serial, *a->collider, b->serial, *b->collider, a->trigger || b->trigger);
+      if (!perPoint) break;
+    }
+  }
+  contacts.endStep();
+}
+
+}  // namespace host

@@ -1,0 +1,112 @@
+#pragma once
+// Inside the physics world: the Bullet objects and the records that tie them
+// to components. Included only by .cpp files of host/physics and host/kits.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/core/handle.h"
+#include "host/physics/collider.h"
+#include "host/physics/contact_tracker.h"
+#include "host/physics/physics_world.h"
+#include "host/physics/pose.h"
+#include "host/physics/rigidbody.h"
+
+namespace host {
+
+namespace physics_detail {
+
+// btCollisionObject user index: what its user pointer is.
+enum ProxyKind : int { kProxyNone = 0, kProxyBody = 1, kProxyCollider = 2 };
+
+// Broadphase groups: solids of dynamic bodies meet everything; static and
+// kinematic solids meet dynamic solids and triggers; triggers meet all.
+enum Group : int { kGroupDynamic = 1, kGroupStatic = 2, kGroupTrigger = 4, kGroupAll = 7 };
+
+struct BodyRec;
+
+struct ColliderRec {
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;       // order of first joining; sorts contacts
+  BodyRec* body = nullptr;        // body of which it is a part (solid) or which it rides (trigger)
+  int childIndex = -1;            // index in the body's compound (solids of a body)
+  bool trigger = false;
+  ShapeDesc desc;
+  Vec3 scale{1.0f};
+  Pose pose;                      // last pose given to Bullet (world, or relative to the body)
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> own;  // triggers and static solids
+};
+
+struct BodyRec {
+  Rigidbody* body = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> bt;
+  std::vector<ColliderRec*> solids;  // compound children, in child order
+  bool inWorld = false;
+  // What was last applied to Bullet, to see field changes.
+  bool kinematic = false;
+  float mass = 1.0f;
+  int constraints = 0;
+  bool useGravity = true;
+  // The local pose last written back (dynamic) or read (kinematic).
+  Vec3 writtenPosition{0.0f};
+  Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+btVector3 toBt(Vec3 v);
+Vec3 fromBt(const btVector3& v);
+btQuaternion toBt(Quat q);
+Quat fromBt(const btQuaternion& q);
+btTransform toBt(const Pose& pose);
+// The pose of a collider in its body's space, or in the world when it has its
+// own Bullet object (triggers and static solids).
+Pose colliderPose(const ColliderRec& c);
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+  explicit Impl(Engine& e);
+  ~Impl();
+
+  Engine& engine;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::unique_ptr<btOverlapFilterCallback> filter;
+
+  std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies;
+  std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders;
+  std::uint64_t nextSerial = 1;
+  bool structureDirty = true;
+  std::uint64_t hierarchyVersion = ~std::uint64_t{0};
+  physics_detail::ContactTracker contacts;
+
+  // Structure: which collider belongs to which body, and the Bullet objects.
+  void rebuildIfNeeded();
+  void rebuild();
+  void clearStructure();
+  void buildBody(physics_detail::BodyRec& b);
+  void buildOwnObject(physics_detail::ColliderRec& c);
+  void applyBodyType(physics_detail::BodyRec& b);
+  void applyConstraints(physics_detail::BodyRec& b);
+
+  // Per step.
+  void syncBodies(float dt);
+  void syncColliders();
+  void writeBack();
+  void gatherContacts();
+
+  physics_detail::ColliderRec* colliderAt(const btCollisionObject* o, int childIndex) const;
+};
+
+namespace physics_detail {
+// The Bullet body of a Rigidbody in the world, or nullptr (for the vehicle kit).
+btRigidBody* bulletBodyOf(Rigidbody& body);
+}  // namespace physics_detail
+
+}  // namespace host
