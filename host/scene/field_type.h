@@ -13,6 +13,7 @@
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/asset_ref.h"
+#include "host/scene/component.h"
 #include "host/scene/event.h"
 
 namespace host {
@@ -21,6 +22,31 @@ class SceneObject;
 class Transform;
 class Component;
 
+// Type-erased access to a Ref<T> field, or to a std::vector<Ref<T>>, of a
+// component kind T: lets the loader and the copier check, read and write such
+// fields without naming T. `isA` is a dynamic check, so subclasses of T pass.
+struct ComponentRefAccess {
+  bool (*isA)(const Component& c);
+  Component* (*get)(const void* ref);
+  void (*set)(void* ref, Component* c);  // a component that is not a T leaves it empty
+  std::size_t (*size)(const void* list);
+  void (*resize)(void* list, std::size_t n);
+  void* (*at)(void* list, std::size_t i);  // the Ref<T> at index i
+};
+
+template <class T>
+const ComponentRefAccess* componentRefAccessOf() {
+  static const ComponentRefAccess access{
+      [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+      [](const void* r) -> Component* { return static_cast<const Ref<T>*>(r)->get(); },
+      [](void* r, Component* c) { *static_cast<Ref<T>*>(r) = Ref<T>(dynamic_cast<T*>(c)); },
+      [](const void* l) { return static_cast<const std::vector<Ref<T>>*>(l)->size(); },
+      [](void* l, std::size_t n) { static_cast<std::vector<Ref<T>>*>(l)->resize(n); },
+      [](void* l, std::size_t i) -> void* { return &(*static_cast<std::vector<Ref<T>>*>(l))[i]; },
+  };
+  return &access;
+}
+
 enum class FieldKind { Bool, Int, Float, Text, Vec2, Vec3, Colour, Object, Transform, Component, Clip, Sprite, Event };
 
 struct FieldType {
@@ -28,6 +54,8 @@ struct FieldType {
   bool list = false;
   // For Component references: the C++ type of the kind referred to.
   std::type_index component = typeid(void);
+  // For Component references: how to reach the Ref<T> (or its list).
+  const ComponentRefAccess* ref = nullptr;
 };
 
 const char* fieldKindName(FieldKind k);
@@ -41,7 +69,7 @@ struct FieldTypeOf {
   template <>                                                         \
   struct FieldTypeOf<CppType> {                                       \
     static constexpr bool known = true;                               \
-    static FieldType type() { return {FieldKind::Kind, false, typeid(void)}; } \
+    static FieldType type() { return {FieldKind::Kind, false, typeid(void), nullptr}; } \
   };
 GW_FIELD_TYPE(bool, Bool)
 GW_FIELD_TYPE(int, Int)
@@ -61,7 +89,9 @@ GW_FIELD_TYPE(Event, Event)
 template <class T>
 struct FieldTypeOf<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static constexpr bool known = true;
-  static FieldType type() { return {FieldKind::Component, false, typeid(T)}; }
+  static FieldType type() {
+    return {FieldKind::Component, false, typeid(T), componentRefAccessOf<T>()};
+  }
 };
 
 template <class E>

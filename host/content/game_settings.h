@@ -1,0 +1,34 @@
+#pragma once
+// content/game.json: the game's own settings (web addresses, scene names).
+//
+//   {
+//     "webPages": {"developerStore": "https://...", "gameStore": "https://...",
+//                  "privacyPolicy": "https://..."},
+//     "scenes": {"consent": "Consent", "gameplay": "Gameplay", "first": "Consent"}
+//   }
+//
+// Every key is required. Addresses must be http(s) with no spaces or control
+// characters, since they are handed to the system's page opener; scene names
+// are plain names (no '/').
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/content/loader.h"
+
+namespace host {
+
+struct GameSettings {
+  std::string developerStorePage;
+  std::string gameStorePage;
+  std::string privacyPolicyPage;
+  std::string consentScene;
+  std::string gameplayScene;
+  std::string firstScene;
+};
+
+// False (with the faults in `errors`) when the file is missing or wrong.
+bool readGameSettings(const std::filesystem::path& file, GameSettings& out,
+                      std::vector<ContentError>& errors);
+
+}  // namespace host

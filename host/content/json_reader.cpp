@@ -1,0 +1,360 @@
+#include "host/content/json_reader.h"
+
+#include <charconv>
+#include <limits>
+
+namespace host::json {
+
+const char* typeName(Type t) {
+  switch (t) {
+    case Type::Null: return "null";
+    case Type::Bool: return "a bool";
+    case Type::Int: return "an integer";
+    case Type::Float: return "a number";
+    case Type::String: return "a string";
+    case Type::Array: return "a list";
+    case Type::Object: return "an object";
+  }
+  return "?";
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at p (lead byte >= 0x80), or 0.
+std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
+  auto cont = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) {
+    return p + i < end && p[i] >= lo && p[i] <= hi;
+  };
+  const unsigned c = p[0];
+  if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+  if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
+  if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;  // no surrogates
+  if (c >= 0xE1 && c <= 0xEF) return cont(1) && cont(2) ? 3 : 0;
+  if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+  if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+  if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+  return 0;
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+// Recursive descent, bounded by kMaxDepth. Children are gathered on a scratch
+// stack and moved into the document as one contiguous run when their
+// container closes, so a container's children are values_[first, first+count).
+class Parser {
+ public:
+  Parser(Document& doc, ParseError& error)
+      : doc_(doc),
+        error_(error),
+        begin_(reinterpret_cast<const unsigned char*>(doc.source_.data())),
+        p_(begin_),
+        end_(begin_ + doc.source_.size()) {}
+
+  bool run() {
+    if (end_ - p_ >= 3 && p_[0] == 0xEF && p_[1] == 0xBB && p_[2] == 0xBF) p_ += 3;
+    skipSpace();
+    if (!value(0)) return false;
+    skipSpace();
+    if (p_ != end_) return fail("unexpected text after the end of the document");
+    doc_.values_[0] = stack_.back();
+    return true;
+  }
+
+ private:
+  bool fail(const char* message) { return failAt(p_, message); }
+  bool failAt(const unsigned char* at, const char* message) {
+    error_.offset = static_cast<std::uint32_t>(at - begin_);
+    error_.message = message;
+    return false;
+  }
+  void skipSpace() {
+    while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+  Value& push(Type t) {
+    stack_.emplace_back();
+    Value& v = stack_.back();
+    v.type = t;
+    v.offset = static_cast<std::uint32_t>(p_ - begin_);
+    return v;
+  }
+
+  bool value(int depth) {
+    if (p_ == end_) return fail("unexpected end of the document");
+    switch (*p_) {
+      case '{': return container(depth, Type::Object);
+      case '[': return container(depth, Type::Array);
+      case '"': {
+        Value& v = push(Type::String);
+        return string(v.text);
+      }
+      case 't': return literal("true", Type::Bool, true);
+      case 'f': return literal("false", Type::Bool, false);
+      case 'n': return literal("null", Type::Null, false);
+      default:
+        if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return number();
+        return fail("expected a value");
+    }
+  }
+
+  bool literal(std::string_view word, Type t, bool b) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() ||
+        std::string_view(reinterpret_cast<const char*>(p_), word.size()) != word)
+      return fail("expected a value");
+    push(t).boolean = b;
+    p_ += word.size();
+    return true;
+  }
+
+  bool container(int depth, Type t) {
+    if (depth >= kMaxDepth) return fail("nesting deeper than 256 levels");
+    const std::size_t self = stack_.size();
+    push(t);
+    const char close = t == Type::Object ? '}' : ']';
+    ++p_;
+    skipSpace();
+    if (p_ < end_ && *p_ == close) {
+      ++p_;
+      return true;
+    }
+    for (;;) {
+      std::string_view key;
+      if (t == Type::Object) {
+        if (p_ == end_ || *p_ != '"') return fail("expected a member name in quotes");
+        if (!string(key)) return false;
+        skipSpace();
+        if (p_ == end_ || *p_ != ':') return fail("expected ':' after the member name");
+        ++p_;
+        skipSpace();
+      }
+      if (!value(depth + 1)) return false;
+      stack_.back().key = key;
+      skipSpace();
+      if (p_ < end_ && *p_ == ',') {
+        ++p_;
+        skipSpace();
+        continue;
+      }
+      if (p_ < end_ && *p_ == close) {
+        ++p_;
+        break;
+      }
+      return fail(t == Type::Object ? "expected ',' or '}'" : "expected ',' or ']'");
+    }
+    Value& c = stack_[self];
+    c.first = static_cast<std::uint32_t>(doc_.values_.size());
+    c.count = static_cast<std::uint32_t>(stack_.size() - self - 1);
+    doc_.values_.insert(doc_.values_.end(), stack_.begin() + self + 1, stack_.end());
+    stack_.resize(self + 1);
+    return true;
+  }
+
+  bool number() {
+    const unsigned char* start = p_;
+    push(Type::Int);
+    auto digits = [&] {
+      const unsigned char* d = p_;
+      while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+      return p_ != d;
+    };
+    if (*p_ == '-') ++p_;
+    if (p_ < end_ && *p_ == '0') {
+      ++p_;
+    } else if (!digits()) {
+      return fail("expected digits");
+    }
+    bool integral = true;
+    if (p_ < end_ && *p_ == '.') {
+      ++p_;
+      integral = false;
+      if (!digits()) return fail("expected digits after '.'");
+    }
+    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      integral = false;
+      if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (!digits()) return fail("expected digits in the exponent");
+    }
+    const char* first = reinterpret_cast<const char*>(start);
+    const char* last = reinterpret_cast<const char*>(p_);
+    Value& v = stack_.back();
+    if (integral) {
+      std::int64_t i = 0;
+      auto r = std::from_chars(first, last, i);
+      if (r.ec == std::errc() && r.ptr == last) {
+        v.integer = i;
+        v.number = static_cast<double>(i);
+        return true;
+      }
+    }
+    double d = 0.0;
+    auto r = std::from_chars(first, last, d);
+    if (r.ec != std::errc() || r.ptr != last) return failAt(start, "number out of range");
+    v.type = Type::Float;
+    v.number = d;
+    return true;
+  }
+
+  // At the opening quote. Strings without escapes point into the source.
+  bool string(std::string_view& out) {
+    ++p_;
+    const unsigned char* start = p_;
+    while (p_ < end_ && *p_ != '"' && *p_ != '\\' && *p_ >= 0x20) {
+      if (*p_ < 0x80) {
+        ++p_;
+      } else if (std::size_t n = utf8Length(p_, end_)) {
+        p_ += n;
+      } else {
+        return fail("ill-formed UTF-8 in a string");
+      }
+    }
+    if (p_ < end_ && *p_ == '"') {
+      out = std::string_view(reinterpret_cast<const char*>(start), p_ - start);
+      ++p_;
+      return true;
+    }
+    std::string& s = doc_.unescaped_.emplace_back(reinterpret_cast<const char*>(start), p_ - start);
+    if (!escapedTail(s)) return false;
+    out = s;
+    return true;
+  }
+
+  bool escapedTail(std::string& s) {
+    for (;;) {
+      if (p_ == end_) return fail("unterminated string");
+      const unsigned char c = *p_;
+      if (c == '"') {
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return fail("control character in a string");
+      if (c >= 0x80) {
+        const std::size_t n = utf8Length(p_, end_);
+        if (!n) return fail("ill-formed UTF-8 in a string");
+        s.append(reinterpret_cast<const char*>(p_), n);
+        p_ += n;
+        continue;
+      }
+      if (c != '\\') {
+        s += static_cast<char>(c);
+        ++p_;
+        continue;
+      }
+      if (!escape(s)) return false;
+    }
+  }
+
+  bool escape(std::string& s) {
+    ++p_;
+    if (p_ == end_) return fail("unterminated string");
+    switch (*p_++) {
+      case '"': s += '"'; return true;
+      case '\\': s += '\\'; return true;
+      case '/': s += '/'; return true;
+      case 'b': s += '\b'; return true;
+      case 'f': s += '\f'; return true;
+      case 'n': s += '\n'; return true;
+      case 'r': s += '\r'; return true;
+      case 't': s += '\t'; return true;
+      case 'u': break;
+      default: --p_; return fail("unknown escape in a string");
+    }
+    std::uint32_t cp = 0;
+    if (!hex4(cp)) return false;
+    if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("lone surrogate in a \\u escape");
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      std::uint32_t low = 0;
+      if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return fail("lone surrogate in a \\u escape");
+      p_ += 2;
+      if (!hex4(low)) return false;
+      if (low < 0xDC00 || low > 0xDFFF) return fail("lone surrogate in a \\u escape");
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+    }
+    appendUtf8(s, cp);
+    return true;
+  }
+
+  bool hex4(std::uint32_t& cp) {
+    for (int i = 0; i < 4; ++i, ++p_) {
+      if (p_ == end_) return fail("unterminated string");
+      const unsigned char c = *p_;
+      unsigned d;
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else return fail("expected four hex digits after \\u");
+      cp = cp * 16 + d;
+    }
+    return true;
+  }
+
+  Document& doc_;
+  ParseError& error_;
+  const unsigned char* begin_;
+  const unsigned char* p_;
+  const unsigned char* end_;
+  std::vector<Value> stack_;
+};
+
+bool Document::parse(std::string source, ParseError& error) {
+  source_ = std::move(source);
+  values_.clear();
+  unescaped_.clear();
+  if (source_.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    error = {0, "file too large"};
+    return false;
+  }
+  values_.emplace_back();  // the root's slot, filled when parsing ends
+  Parser parser(*this, error);
+  if (parser.run()) return true;
+  values_.clear();
+  values_.emplace_back();  // root() stays valid: a null
+  return false;
+}
+
+const Value* Document::member(const Value& object, std::string_view key) const {
+  if (object.type != Type::Object) return nullptr;
+  for (std::uint32_t i = 0; i < object.count; ++i) {
+    const Value& m = values_[object.first + i];
+    if (m.key == key) return &m;
+  }
+  return nullptr;
+}
+
+void positionIn(std::string_view text, std::uint32_t offset, int& line, int& column) {
+  line = 1;
+  column = 1;
+  const std::size_t end = std::min<std::size_t>(offset, text.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+}
+
+void Document::position(std::uint32_t offset, int& line, int& column) const {
+  positionIn(source_, offset, line, column);
+}
+
+}  // namespace host::json

@@ -1,0 +1,70 @@
+#pragma once
+// A small strict JSON reader for scene files. Scene loading reads tens of
+// thousands of objects per level, so this reader builds a flat, read-only
+// document in one pass (no per-node maps) and keeps every value's byte offset,
+// so any later fault can name its line and column, not only syntax errors.
+//
+// Rejected with a position: syntax errors, nesting deeper than kMaxDepth,
+// numbers that do not fit a double, control characters and ill-formed UTF-8
+// in strings, lone surrogates in \u escapes. No recursion deeper than
+// kMaxDepth happens, whatever the input.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host::json {
+
+inline constexpr int kMaxDepth = 256;
+
+enum class Type : std::uint8_t { Null, Bool, Int, Float, String, Array, Object };
+const char* typeName(Type t);
+
+struct Value {
+  Type type = Type::Null;
+  bool boolean = false;
+  std::int64_t integer = 0;  // Int
+  double number = 0.0;       // Float, and Int as a double
+  std::string_view text;     // String
+  std::string_view key;      // the member name when this is an object member
+  std::uint32_t first = 0;   // Array/Object: index of the first child
+  std::uint32_t count = 0;   // Array/Object: number of children
+  std::uint32_t offset = 0;  // byte offset of the value in the source
+
+  bool isNumber() const { return type == Type::Int || type == Type::Float; }
+};
+
+struct ParseError {
+  std::uint32_t offset = 0;
+  std::string message;
+};
+
+class Document {
+ public:
+  // Parses `source` (copied into the document). Returns false and fills
+  // `error` on the first fault.
+  bool parse(std::string source, ParseError& error);
+
+  const Value& root() const { return values_.front(); }
+  const Value& child(const Value& container, std::uint32_t i) const {
+    return values_[container.first + i];
+  }
+  // The member named `key` of an object, or nullptr.
+  const Value* member(const Value& object, std::string_view key) const;
+
+  // 1-based line and column (in characters) of a byte offset.
+  void position(std::uint32_t offset, int& line, int& column) const;
+  const std::string& source() const { return source_; }
+
+ private:
+  friend class Parser;
+  std::string source_;
+  std::vector<Value> values_;          // root first, then children contiguous per container
+  std::deque<std::string> unescaped_;  // storage for strings that had escapes
+};
+
+// 1-based line and column of a byte offset in `text`.
+void positionIn(std::string_view text, std::uint32_t offset, int& line, int& column);
+
+}  // namespace host::json

@@ -1,0 +1,105 @@
+#pragma once
+// The scene as read from its files, before field values are converted: every
+// include and prefab expanded into one tree of nodes (pre-order), with each
+// field value still pointing at its JSON and the file it came from, so the
+// next step can convert it and name the right file when it is wrong.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/content/json_reader.h"
+#include "host/content/loader.h"
+#include "host/core/math.h"
+
+namespace host {
+
+struct Kind;
+struct Field;
+class Registry;
+
+namespace content {
+
+struct SourceFile {
+  std::string name;  // as shown in messages
+  json::Document doc;
+  bool ok = false;
+  std::string unreadable;  // why the file could not be read, when it could not
+};
+
+struct FieldSource {
+  const Field* field = nullptr;
+  const json::Value* value = nullptr;
+  std::uint32_t file = 0;
+};
+
+struct NodeComponent {
+  const Kind* kind = nullptr;
+  bool enabled = true;
+  std::vector<FieldSource> fields;
+};
+
+struct Node {
+  std::string_view name;
+  std::string_view tag;
+  bool active = true;
+  bool isStatic = false;
+  Vec3 position{0.0f};
+  Vec3 euler{0.0f};
+  Vec3 scale{1.0f};
+  std::int32_t parent = -1;
+  std::int32_t depth = 0;
+  std::vector<std::int32_t> children;
+  std::vector<NodeComponent> components;
+  std::uint32_t file = 0;  // where the object itself was written
+};
+
+// Faults are collected here with their place; prepare fails when any exist.
+class Faults {
+ public:
+  explicit Faults(std::vector<ContentError>& out) : out_(out) {}
+  void add(const SourceFile& file, const json::Value* at, std::string objectPath,
+           std::string component, std::string field, std::string message);
+  // A fault at a byte offset that no value marks (a syntax error).
+  void addAt(const SourceFile& file, std::uint32_t offset, std::string message);
+  std::size_t count() const { return out_.size() - start_; }
+
+ private:
+  std::vector<ContentError>& out_;
+  std::size_t start_ = out_.size();
+};
+
+struct SceneTree {
+  std::vector<std::unique_ptr<SourceFile>> files;
+  std::vector<Node> nodes;  // pre-order: every node's subtree follows it
+
+  std::string pathOf(std::int32_t node) const;
+  // Children by name: the node, or kAmbiguous when two siblings share it.
+  static constexpr std::int32_t kAmbiguous = -2;
+  std::int32_t childNamed(std::int32_t parent, std::string_view name) const;
+  void indexNames();
+
+ private:
+  struct Key {
+    std::int32_t parent;
+    std::string_view name;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::string_view>()(k.name) * 31u + static_cast<std::size_t>(k.parent);
+    }
+  };
+  std::unordered_map<Key, std::int32_t, KeyHash> byName_;
+};
+
+// Reads a scene file and everything it includes or instances into `tree`.
+// Returns false when the top file could not be read at all.
+bool expandScene(const Registry& registry, const std::filesystem::path& contentRoot,
+                 const std::filesystem::path& file, SceneTree& tree, Faults& faults);
+
+}  // namespace content
+}  // namespace host

@@ -1,0 +1,44 @@
+// content/game.json: the shipped file reads, and a bad one says where.
+#include <gtest/gtest.h>
+
+#include "host/content/game_settings.h"
+#include "tests/host/content/content_dir.h"
+
+namespace gwtest {
+namespace {
+
+using namespace host;
+
+TEST(GameSettings, TheShippedFileReads) {
+  GameSettings s;
+  std::vector<ContentError> errors;
+  ASSERT_TRUE(readGameSettings(GW_CONTENT_DIR "/game.json", s, errors));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(s.consentScene, "Consent");
+  EXPECT_EQ(s.gameplayScene, "Gameplay");
+  EXPECT_EQ(s.firstScene, "Consent");
+  EXPECT_TRUE(s.privacyPolicyPage.starts_with("https://"));
+  EXPECT_TRUE(s.developerStorePage.starts_with("https://"));
+  EXPECT_TRUE(s.gameStorePage.starts_with("https://"));
+}
+
+TEST(GameSettings, UnsafeAddressesAndMissingKeysAreFaults) {
+  ContentDir dir;
+  const auto file = dir.write("game.json", R"({
+  "webPages": {"developerStore": "-help", "gameStore": "https://example.com/a b",
+               "privacyPolicy": "https://example.com/p"},
+  "scenes": {"consent": "Consent", "gameplay": "../Gameplay"}
+})");
+  GameSettings s;
+  std::vector<ContentError> errors;
+  EXPECT_FALSE(readGameSettings(file, s, errors));
+  std::vector<std::pair<std::string, int>> where;
+  for (const auto& e : errors) where.push_back({e.field, e.line});
+  EXPECT_EQ(where, (std::vector<std::pair<std::string, int>>{
+                       {"webPages.developerStore", 2}, {"webPages.gameStore", 2},
+                       {"scenes.gameplay", 4}, {"scenes.first", 4}}));
+  EXPECT_TRUE(s.privacyPolicyPage.empty());  // nothing is taken from a faulty file
+}
+
+}  // namespace
+}  // namespace gwtest

@@ -1,0 +1,90 @@
+// The scene-file JSON reader: values, positions of faults, and hostile input.
+#include <gtest/gtest.h>
+
+#include "host/content/json_reader.h"
+
+namespace gwtest {
+namespace {
+
+using namespace host::json;
+
+TEST(JsonReader, ReadsValuesInOrderWithKeys) {
+  Document d;
+  ParseError e;
+  ASSERT_TRUE(d.parse(R"({"a": [1, -2.5, true, null], "b": {"c": "x\"y\u00e9"}, "big": 12345678901234567890})", e))
+      << e.message;
+  const Value& root = d.root();
+  ASSERT_EQ(root.type, Type::Object);
+  ASSERT_EQ(root.count, 3u);
+  const Value& a = *d.member(root, "a");
+  ASSERT_EQ(a.count, 4u);
+  EXPECT_EQ(d.child(a, 0).integer, 1);
+  EXPECT_EQ(d.child(a, 1).type, Type::Float);
+  EXPECT_EQ(d.child(a, 1).number, -2.5);
+  EXPECT_TRUE(d.child(a, 2).boolean);
+  EXPECT_EQ(d.child(a, 3).type, Type::Null);
+  EXPECT_EQ(d.member(*d.member(root, "b"), "c")->text, "x\"y\xC3\xA9");
+  EXPECT_EQ(d.member(root, "big")->type, Type::Float);  // beyond int64: a number, not a wrapped int
+  EXPECT_EQ(d.member(root, "missing"), nullptr);
+}
+
+struct Bad {
+  const char* name;
+  std::string text;
+  const char* message;
+  int line, column;
+};
+
+class JsonReaderBad : public ::testing::TestWithParam<Bad> {};
+
+TEST_P(JsonReaderBad, FailsWithPosition) {
+  const Bad& b = GetParam();
+  Document d;
+  ParseError e;
+  ASSERT_FALSE(d.parse(b.text, e));
+  EXPECT_NE(e.message.find(b.message), std::string::npos) << e.message;
+  int line = 0, column = 0;
+  d.position(e.offset, line, column);
+  EXPECT_EQ(line, b.line);
+  EXPECT_EQ(column, b.column);
+  EXPECT_EQ(d.root().type, Type::Null);
+}
+
+const Bad kBad[] = {
+    {"Empty", "", "unexpected end", 1, 1},
+    {"Truncated", "{\"a\": [1, 2", "expected ',' or ']'", 1, 12},
+    {"TrailingComma", "[1, 2, ]", "expected a value", 1, 8},
+    {"SecondLine", "{\n  \"a\" 1}", "expected ':'", 2, 7},
+    {"TextAfterEnd", "{} {}", "unexpected text after the end", 1, 4},
+    {"BadLiteral", "[tru]", "expected a value", 1, 2},
+    {"LeadingZeroThenDigits", "[01]", "expected ',' or ']'", 1, 3},
+    {"NumberTooBig", "[1e400]", "number out of range", 1, 2},
+    {"LoneContinuationByte", "[\"\x80\"]", "ill-formed UTF-8", 1, 3},
+    {"OverlongEncoding", "[\"\xC0\xAF\"]", "ill-formed UTF-8", 1, 3},
+    {"EncodedSurrogate", "[\"\xED\xA0\x80\"]", "ill-formed UTF-8", 1, 3},
+    {"BeyondUnicode", "[\"\xF4\x90\x80\x80\"]", "ill-formed UTF-8", 1, 3},
+    {"TruncatedSequence", "[\"\xE2\x82\"]", "ill-formed UTF-8", 1, 3},
+    {"LoneSurrogateEscape", "[\"\\ud800x\"]", "lone surrogate", 1, 9},
+    {"ControlCharacter", "[\"a\tb\"]", "control character", 1, 4},
+    {"UnknownEscape", "[\"\\q\"]", "unknown escape", 1, 4},
+    {"DeepNesting", std::string(200000, '[') + std::string(200000, ']'), "nesting deeper than 256", 1, 257},
+    {"DeepObjects", [] {
+       std::string s;
+       for (int i = 0; i < 100000; ++i) s += "{\"a\":";
+       return s;
+     }(), "nesting deeper than 256", 1, 5 * 256 + 1},
+    {"BinaryGarbage", std::string("\x00\xff\x13\x37", 4), "expected a value", 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, JsonReaderBad, ::testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonReader, DepthLimitIsExact) {
+  Document d;
+  ParseError e;
+  EXPECT_TRUE(d.parse(std::string(256, '[') + std::string(256, ']'), e)) << e.message;
+  EXPECT_FALSE(d.parse(std::string(257, '[') + std::string(257, ']'), e));
+}
+
+}  // namespace
+}  // namespace gwtest

@@ -1,0 +1,203 @@
+// Every kind of content fault, each in the smallest file that shows it, with
+// the place the message must name: file, object path, component, field, line.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/content/loader.h"
+#include "tests/host/content/content_dir.h"
+#include "tests/host/content/loader_kinds.h"
+
+namespace gwtest {
+namespace {
+
+struct FaultCase {
+  const char* name;
+  std::map<std::string, std::string> files;  // scenes/Main.json is the scene
+  const char* file;                          // suffix of the file named
+  const char* objectPath;
+  const char* component;
+  const char* field;
+  const char* message;  // part of the message
+  int line = 0;         // 0: not checked
+};
+
+std::string scene(const std::string& objects) { return "{\"objects\": [" + objects + "]}"; }
+std::string gauge(const std::string& fields) {
+  return scene(R"({"name": "A", "components": [{"kind": "Gauge", "fields": {)" + fields + "}}]}");
+}
+const std::string kBase = R"({"name": "B", "components": [{"kind": "Derived"}]})";
+std::string holder(const std::string& fields) {
+  return scene(kBase + R"(, {"name": "H", "components": [{"kind": "Holder", "fields": {)" + fields + "}}]}");
+}
+std::string receiverCall(const std::string& call) {
+  return scene(R"({"name": "R", "components": [{"kind": "Receiver"}, {"kind": "Gauge", "fields": {"onDone": [)" +
+               call + "]}}]}");
+}
+
+const FaultCase kCases[] = {
+    {"SyntaxErrorHasLineAndColumn",
+     {{"scenes/Main.json", "{\n  \"objects\": [\n    {\"name\": \"A\" \"tag\": \"x\"}\n  ]\n}"}},
+     "scenes/Main.json", "", "", "", "JSON syntax: expected ',' or '}'", 3},
+    {"TruncatedFile", {{"scenes/Main.json", "{\"objects\": [{\"name\": \"A\""}}, "scenes/Main.json", "", "", "",
+     "JSON syntax", 1},
+    {"InvalidUtf8InText", {{"scenes/Main.json", gauge("\n\"label\": \"caf\xC3\x28\"")}}, "scenes/Main.json", "", "", "",
+     "ill-formed UTF-8", 2},
+    {"AbsurdNesting", {{"scenes/Main.json", std::string(200000, '[') + std::string(200000, ']')}},
+     "scenes/Main.json", "", "", "", "nesting deeper than 256 levels", 1},
+    {"UnknownKind", {{"scenes/Main.json", scene(R"({"name": "A", "components": [{"kind": "Nope"}]})")}},
+     "scenes/Main.json", "A", "Nope", "", "unknown component kind \"Nope\"", 1},
+    {"UnknownField", {{"scenes/Main.json", gauge(R"("sped": 1)")}}, "scenes/Main.json", "A", "Gauge", "sped",
+     "unknown field"},
+    {"WrongType", {{"scenes/Main.json", gauge(R"("speed": "fast")")}}, "scenes/Main.json", "A", "Gauge", "speed",
+     "expected a float, found a string"},
+    {"IntGivenFraction", {{"scenes/Main.json", gauge(R"("count": 2.5)")}}, "scenes/Main.json", "A", "Gauge", "count",
+     "expected an int, found a number"},
+    {"IntOutOfRange", {{"scenes/Main.json", gauge(R"("count": 3000000000)")}}, "scenes/Main.json", "A", "Gauge",
+     "count", "out of range for an int"},
+    {"FloatOutOfRange", {{"scenes/Main.json", gauge(R"("speed": 1e39)")}}, "scenes/Main.json", "A", "Gauge", "speed",
+     "out of range for a float"},
+    {"NumberBeyondDouble", {{"scenes/Main.json", gauge(R"("speed": 1e400)")}}, "scenes/Main.json", "", "", "",
+     "number out of range"},
+    {"VectorOfWrongLength", {{"scenes/Main.json", gauge(R"("axis": [1, 2])")}}, "scenes/Main.json", "A", "Gauge",
+     "axis", "expected a list of 3 numbers, found a list of 2"},
+    {"WrongTypeInList", {{"scenes/Main.json", gauge(R"("numbers": [1, true])")}}, "scenes/Main.json", "A", "Gauge",
+     "numbers[1]", "expected an int, found a bool"},
+    {"DanglingReference", {{"scenes/Main.json", gauge(R"("target": "/A/Missing")")}}, "scenes/Main.json", "A",
+     "Gauge", "target", "no \"Missing\" under \"A\""},
+    {"ReferenceAboveTop", {{"scenes/Main.json", gauge(R"("target": "../..")")}}, "scenes/Main.json", "A", "Gauge",
+     "target", "goes above the top of the scene"},
+    {"RequiredReferenceMissing", {{"scenes/Main.json", holder(R"("base": "/B", "bases": [])")}}, "scenes/Main.json",
+     "H", "Holder", "target", "required reference is missing"},
+    {"RequiredReferenceEmpty", {{"scenes/Main.json", holder(R"("target": null, "base": "/B", "bases": [])")}},
+     "scenes/Main.json", "H", "Holder", "target", "required reference is empty"},
+    {"RequiredListEntryEmpty", {{"scenes/Main.json", holder(R"("target": ".", "base": "/B", "bases": ["/B", null])")}},
+     "scenes/Main.json", "H", "Holder", "bases[1]", "entry of a required list is empty"},
+    {"ComponentOfWrongKind",
+     {{"scenes/Main.json", scene(R"({"name": "U", "components": [{"kind": "Unrelated"}]},
+         {"name": "H", "components": [{"kind": "Holder", "fields": {"target": ".", "base": "/U", "bases": []}}]})")}},
+     "scenes/Main.json", "H", "Holder", "base", "\"U\" has no Base"},
+    {"AmbiguousPath",
+     {{"scenes/Main.json", scene(R"({"name": "A", "children": [{"name": "B"}, {"name": "B"}],
+         "components": [{"kind": "Gauge", "fields": {"target": "B"}}]})")}},
+     "scenes/Main.json", "A", "Gauge", "target", "ambiguous: more than one \"B\" under \"A\""},
+    {"EventUnknownOperation", {{"scenes/Main.json", receiverCall(R"({"target": ".", "component": "Receiver", "operation": "Pong"})")}},
+     "scenes/Main.json", "R", "Gauge", "onDone[0]", "Receiver has no operation \"Pong\""},
+    {"EventArgumentOfWrongType",
+     {{"scenes/Main.json", receiverCall(R"({"target": ".", "component": "Receiver", "operation": "SetCount", "arg": "three"})")}},
+     "scenes/Main.json", "R", "Gauge", "onDone[0]", "operation \"SetCount\" takes an int, found a string"},
+    {"EventArgumentMissing",
+     {{"scenes/Main.json", receiverCall(R"({"target": ".", "component": "Receiver", "operation": "SetFlag"})")}},
+     "scenes/Main.json", "R", "Gauge", "onDone[0]", "takes a bool, found none"},
+    {"EventTargetLacksKind",
+     {{"scenes/Main.json", scene(R"({"name": "X"}, {"name": "R", "components": [{"kind": "Gauge", "fields": {"onDone": [
+         {"target": "/X", "component": "Receiver", "operation": "Ping"}]}}]})")}},
+     "scenes/Main.json", "R", "Gauge", "onDone[0]", "\"X\" has no Receiver"},
+    {"EventUnknownObjectOperation",
+     {{"scenes/Main.json", receiverCall(R"({"target": ".", "operation": "Explode"})")}},
+     "scenes/Main.json", "R", "Gauge", "onDone[0]", "a scene object has no operation \"Explode\""},
+    {"UnknownObjectKey", {{"scenes/Main.json", scene(R"({"name": "A", "positon": [0, 0, 0]})")}},
+     "scenes/Main.json", "A", "", "", "unknown key \"positon\""},
+    {"NameWithSlash", {{"scenes/Main.json", scene(R"({"name": "A/B"})")}}, "scenes/Main.json", "", "", "",
+     "must be non-empty, without '/'"},
+    {"IncludeCycle",
+     {{"scenes/Main.json", scene(R"({"name": "L", "include": "levels/a.json"})")},
+      {"levels/a.json", scene(R"({"name": "A", "include": "levels/b.json"})")},
+      {"levels/b.json", scene(R"({"name": "B", "include": "levels/a.json"})")}},
+     "levels/b.json", "L/A/B", "", "", "include cycle: "},
+    {"PrefabCycle",
+     {{"scenes/Main.json", scene(R"({"name": "P", "prefab": "prefabs/p.json"})")},
+      {"prefabs/p.json", scene(R"({"name": "Root", "children": [{"name": "Again", "prefab": "prefabs/p.json"}]})")}},
+     "prefabs/p.json", "P", "", "", "prefab cycle: "},
+    {"MissingInclude", {{"scenes/Main.json", scene(R"({"name": "L", "include": "levels/none.json"})")}},
+     "scenes/Main.json", "L", "", "", "cannot use include \"levels/none.json\""},
+    {"IncludeOutsideContent", {{"scenes/Main.json", scene(R"({"name": "L", "include": "../secret.json"})")}},
+     "scenes/Main.json", "L", "", "", "needs a path inside the content folder"},
+    {"FaultInsidePrefabNamesPrefabFile",
+     {{"scenes/Main.json", scene(R"({"name": "Inst", "prefab": "prefabs/p.json"})")},
+      {"prefabs/p.json", scene(R"({"name": "Root", "children": [{"name": "Door", "components": [
+         {"kind": "Gauge", "fields": {"spin": 1}}]}]})")}},
+     "prefabs/p.json", "Inst/Door", "Gauge", "spin", "unknown field"},
+    {"FaultInOverrideNamesInstancingFile",
+     {{"scenes/Main.json", scene(R"({"name": "Inst", "prefab": "prefabs/p.json", "overrides": [
+         {"path": "Door", "components": [{"kind": "Gauge", "fields": {"speed": "quick"}}]}]})")},
+      {"prefabs/p.json", scene(R"({"name": "Root", "children": [{"name": "Door", "components": [{"kind": "Gauge"}]}]})")}},
+     "scenes/Main.json", "Inst/Door", "Gauge", "speed", "expected a float, found a string"},
+    {"OverridePathNamesNothing",
+     {{"scenes/Main.json", scene(R"({"name": "Inst", "prefab": "prefabs/p.json", "overrides": [{"path": "Lid", "active": false}]})")},
+      {"prefabs/p.json", scene(R"({"name": "Root"})")}},
+     "scenes/Main.json", "Inst", "", "", "override path \"Lid\" names no object in the prefab"},
+    {"OverrideOfMissingComponent",
+     {{"scenes/Main.json", scene(R"({"name": "Inst", "prefab": "prefabs/p.json", "overrides": [
+         {"components": [{"kind": "Receiver", "fields": {}}]}]})")},
+      {"prefabs/p.json", scene(R"({"name": "Root"})")}},
+     "scenes/Main.json", "Inst", "Receiver", "", "the prefab has no Receiver"},
+    {"PrefabWithTwoRoots",
+     {{"scenes/Main.json", scene(R"({"name": "Inst", "prefab": "prefabs/p.json"})")},
+      {"prefabs/p.json", scene(R"({"name": "A"}, {"name": "B"})")}},
+     "prefabs/p.json", "", "", "", "a prefab file holds exactly one object, found 2"},
+    {"NotAnObjectList", {{"scenes/Main.json", "[1, 2]"}}, "scenes/Main.json", "", "", "",
+     "expected an object with \"objects\""},
+};
+
+class LoaderFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(LoaderFault, NamesThePlace) {
+  const FaultCase& c = GetParam();
+  ContentDir dir;
+  for (const auto& [path, text] : c.files) dir.write(path, text);
+  Engine engine;
+  registerTestKinds(engine.registry);
+  SceneLoader loader(engine.registry, dir.root());
+  std::vector<ContentError> errors;
+  EXPECT_EQ(loader.prepare("Main", errors), nullptr);
+  ASSERT_FALSE(errors.empty());
+  const ContentError& e = errors.front();
+  EXPECT_TRUE(e.file.ends_with(c.file)) << e.describe();
+  EXPECT_EQ(e.objectPath, c.objectPath) << e.describe();
+  EXPECT_EQ(e.component, c.component) << e.describe();
+  EXPECT_EQ(e.field, c.field) << e.describe();
+  EXPECT_NE(e.message.find(c.message), std::string::npos) << e.describe();
+  if (c.line) {
+    EXPECT_EQ(e.line, c.line) << e.describe();
+  }
+  // check() reports the same faults for the file on its own.
+  EXPECT_EQ(loader.check(dir.root() / "scenes/Main.json").size(), errors.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoaderFault, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoaderFaults, AllFaultsOfAFileAreReportedTogether) {
+  ContentDir dir;
+  dir.write("scenes/Main.json", gauge(R"("speed": "x", "count": 1.5, "nope": 1, "target": "Missing")"));
+  Engine engine;
+  registerTestKinds(engine.registry);
+  SceneLoader loader(engine.registry, dir.root());
+  std::vector<ContentError> errors;
+  EXPECT_EQ(loader.prepare("Main", errors), nullptr);
+  std::vector<std::string> fields;
+  for (const auto& e : errors) fields.push_back(e.field);
+  EXPECT_EQ(fields, (std::vector<std::string>{"nope", "speed", "count", "target"}));
+}
+
+TEST(LoaderFaults, DescribeSaysWhere) {
+  ContentError e{"content/scenes/a.json", "Level/Arm", "ExcavatorControl", "speed", "expected a float", 12, 5};
+  EXPECT_EQ(e.describe(), "content/scenes/a.json:12:5: Level/Arm: ExcavatorControl.speed: expected a float");
+  ContentError fileOnly{"content/game.json", "", "", "", "cannot read the file", 0, 0};
+  EXPECT_EQ(fileOnly.describe(), "content/game.json: cannot read the file");
+}
+
+TEST(LoaderFaults, MissingSceneIsAnError) {
+  ContentDir dir;
+  Engine engine;
+  SceneLoader loader(engine.registry, dir.root());
+  std::vector<ContentError> errors;
+  EXPECT_EQ(loader.prepare("Nowhere", errors), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].file.ends_with("scenes/Nowhere.json"));
+  EXPECT_EQ(errors[0].message, "cannot read the file");
+}
+
+}  // namespace
+}  // namespace gwtest
