@@ -3,7 +3,12 @@
 #include "flow/analytics_init.h"
 #include "flow/event_relays.h"
 #include "flow/level_logging.h"
+#include "flow/game_manager.h"
 #include "flow/level_manager.h"
+#include "flow/mission_ui.h"
+#include "host/audio/audio_source.h"
+#include "host/ui/image.h"
+#include "host/ui/text.h"
 #include "host/scene/registry.h"
 
 namespace groundworks {
@@ -40,12 +45,61 @@ void registerRoster(host::Registry& r) {
       .op("AtStart", &LevelManager::AtStart);
 }
 
+void registerBriefing(host::Registry& r) {
+  r.add<MissionUI>("MissionUI")
+      .field("txtMission", &MissionUI::txtMission)
+      .field("panelMission", &MissionUI::panelMission)
+      .field("missions1", &MissionUI::missions1)
+      .field("missions2", &MissionUI::missions2)
+      .field("missions3", &MissionUI::missions3)
+      .op("btnCloseBriefing", &MissionUI::btnCloseBriefing)
+      .op("btnOpenBriefing", &MissionUI::btnOpenBriefing);
+}
+
+void registerController(host::Registry& r) {
+  using G = GameManager;
+  r.add<G>("GameManager")
+      .field("loadingAds", &G::loadingAds)
+      .field("explosions", &G::explosions)
+      .field("execBase", &G::execBase)
+      .field("pnGamePlay", &G::pnGamePlay)
+      .field("pnPause", &G::pnPause)
+      .field("pnGameOver", &G::pnGameOver)
+      .field("pnLevelComplete", &G::pnLevelComplete)
+      .field("nextButton", &G::nextButton)
+      .field("moreLevels", &G::moreLevels)
+      .field("pnPleaseWait", &G::pnPleaseWait)
+      .field("levelManager", &G::levelManager, host::kOptional)
+      .field("buttonClick", &G::buttonClick)
+      .field("audioSource", &G::audioSource)
+      .field("blkScreen", &G::blkScreen)
+      .field("simpleSprite", &G::simpleSprite)
+      .field("handSprite", &G::handSprite)
+      .field("graapleSprite", &G::graapleSprite)
+      .field("congratsParticles", &G::congratsParticles)
+      .field("bgSource", &G::bgSource)
+      .field("sounds", &G::sounds, host::kOptional)
+      .op("LevelComplete", &G::LevelComplete)
+      .op("GameOver", &G::GameOver)
+      .op("btn_pause", &G::btn_pause)
+      .op("btn_resume", &G::btn_resume)
+      .op("btn_Next", &G::btn_Next)
+      .op("btn_Replay", &G::btn_Replay)
+      .op("btn_MainMenu", &G::btn_MainMenu)
+      .op("btn_moreFun", &G::btn_moreFun)
+      .op("btn_rate_Now", &G::btn_rate_Now)
+      .op("blackScreen", &G::blackScreen)
+      .op("startblackScreen", &G::startblackScreen);
+}
+
 }  // namespace
 
 void registerFlowKinds(host::Registry& r) {
   registerRelays(r);
   registerAnalytics(r);
   registerRoster(r);
+  registerBriefing(r);
+  registerController(r);
 }
 
 }  // namespace groundworks

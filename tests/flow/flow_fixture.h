@@ -21,7 +21,7 @@ class CaptureSink : public host::EventSink {
   void record(std::string_view type, const nlohmann::json& data) override {
     if (type == "analytics") analytics.push_back(data.at("name").get<std::string>());
     if (type == "ad") ads.push_back(data.value("kind", ""));
-    if (type == "scene") scenes.push_back(data.dump());
+    if (type == "scene") scenes.push_back(data.at("name").get<std::string>());
   }
   std::vector<std::string> analytics;
   std::vector<std::string> ads;

@@ -1,0 +1,96 @@
+// GameManager: the outcome of a level run (complete, game over) and the
+// timed panel sequences.
+#include <string>
+
+#include "flow/game_manager.h"
+#include "flow/level_logging.h"
+#include "flow/level_manager.h"
+#include "flow/progress.h"
+#include "host/scene/engine.h"
+#include "host/scene/scene_object.h"
+
+namespace groundworks {
+
+void GameManager::GameOver() {
+  if (isOver_) return;
+  isOver_ = true;
+  log("Game Over Fun");
+  if (isCompleted_) return;
+  startSequence(gameOverSequence());
+  if (LevelLoggingBehaviour* relay = analyticsRelay()) relay->Level_Failed();
+}
+
+void GameManager::LevelComplete() {
+  isCompleted_ = true;
+  if (!levelselectioncheck_) completeProgress();
+  show(explosions, true);
+  startSequence(lvlComplete());
+  if (LevelLoggingBehaviour* relay = analyticsRelay()) relay->Level_Complete();
+}
+
+// The next-button choice and the unlock rule, once per run.
+void GameManager::completeProgress() {
+  levelselectioncheck_ = true;
+  host::Preferences& prefs = engine().prefs;
+  const int level = progress::levelIndex(prefs);
+  const int unlocked = progress::unlockedCount(prefs);
+  if (level > progress::kLevelsPerMode - 2) {
+    show(nextButton, false);
+    show(moreLevels, true);
+  }
+  log("levelcomplete");
+  log(std::to_string(unlocked));
+  log(std::to_string(level));
+  if (level == unlocked && unlocked <= progress::kLevelsPerMode - 1) log("prefs");
+  progress::applyUnlockRule(prefs, level);
+}
+
+host::Sequence GameManager::pauseSequence() {
+  show(loadingAds, true);
+  co_await host::wait(0.5f);
+  requestInterstitial();
+  show(pnPause, true);
+  co_await host::wait(0.2f);
+  show(loadingAds, false);
+}
+
+host::Sequence GameManager::gameOverSequence() {
+  show(loadingAds, true);
+  co_await host::wait(0.5f);
+  requestInterstitial();
+  show(pnGameOver, true);
+  show(pnGamePlay, false);
+  co_await host::wait(0.2f);
+  show(loadingAds, false);
+}
+
+host::Sequence GameManager::lvlComplete() {
+  if (called_) co_return;
+  called_ = true;
+  co_await host::wait(0.5f);
+  if (progress::mode(engine().prefs) == 1 && levelManager) {
+    // The level's first child (its machine) stays in the world; the rest of
+    // the level goes.
+    if (host::SceneObject* root = levelManager->levelRoot(1, progress::levelIndex(engine().prefs))) {
+      if (host::SceneObject* first = root->child(0)) first->transform().setParent(nullptr, true);
+      root->setActive(false);
+    }
+  }
+  if (congratsParticles) congratsParticles->setActive(true);
+  co_await host::wait(3.0f);
+  show(loadingAds, true);
+  co_await host::wait(0.5f);
+  requestInterstitial();
+  show(pnLevelComplete, true);
+  co_await host::wait(0.2f);
+  show(loadingAds, false);
+}
+
+host::Sequence GameManager::mainMenuSequence() {
+  show(pnPleaseWait, true);
+  engine().clock.setTimeScale(1.0f);
+  co_await host::wait(0.5f);
+  loadScene("mainMenu");
+}
+
+}  // namespace groundworks
