@@ -1,6 +1,7 @@
 #include "flow/register.h"
 
 #include "flow/analytics_init.h"
+#include "flow/black_screen_handler.h"
 #include "flow/event_relays.h"
 #include "flow/level_logging.h"
 #include "flow/game_manager.h"
@@ -92,6 +93,20 @@ void registerController(host::Registry& r) {
       .op("startblackScreen", &G::startblackScreen);
 }
 
+void registerFade(host::Registry& r) {
+  using B = BlackScreenHandler;
+  r.add<B>("BlackScreenHandler")
+      .field("before", &B::before, host::kOptional)
+      .field("Middle", &B::Middle, host::kOptional)
+      .field("after", &B::after, host::kOptional)
+      .field("gm", &B::gm, host::kOptional)
+      .field("beforeDelay", &B::beforeDelay, host::kOptional)
+      .field("speed", &B::speed, host::kOptional)
+      .field("delaytime", &B::delaytime, host::kOptional)
+      .field("allowstart", &B::allowstart, host::kOptional)
+      .op("blackscrren", &B::blackscrren);
+}
+
 }  // namespace
 
 void registerFlowKinds(host::Registry& r) {
@@ -100,6 +115,7 @@ void registerFlowKinds(host::Registry& r) {
   registerRoster(r);
   registerBriefing(r);
   registerController(r);
+  registerFade(r);
 }
 
 }  // namespace groundworks
