@@ -31,6 +31,7 @@ class InplaceFunction<R(Args...), Capacity> {
     static_assert(alignof(D) <= alignof(void*), "the callable needs a stricter alignment");
     static_assert(std::is_nothrow_move_constructible_v<D>, "the callable must move without throwing");
     ::new (static_cast<void*>(buffer_)) D(std::forward<F>(f));
+    invoke_ = &invokeAs<D>;
     ops_ = &kOps<D>;
   }
 
@@ -49,29 +50,34 @@ class InplaceFunction<R(Args...), Capacity> {
   void reset() {
     if (ops_) ops_->destroy(buffer_);
     ops_ = nullptr;
+    invoke_ = nullptr;
   }
-  explicit operator bool() const { return ops_ != nullptr; }
+  explicit operator bool() const { return invoke_ != nullptr; }
 
   // Calling an empty function is a programmer fault; it does nothing and
   // returns a default value rather than crash.
   R operator()(Args... args) const {
-    if (!ops_) {
+    if (!invoke_) {
       if constexpr (std::is_void_v<R>) return;
       else return R{};
     }
-    return ops_->invoke(const_cast<unsigned char*>(buffer_), std::forward<Args>(args)...);
+    return invoke_(const_cast<unsigned char*>(buffer_), std::forward<Args>(args)...);
   }
 
  private:
+  using Invoke = R (*)(void*, Args&&...);
   struct Ops {
-    R (*invoke)(void*, Args&&...);
     void (*relocate)(void* dst, void* src) noexcept;
     void (*destroy)(void*) noexcept;
   };
 
   template <class D>
+  static R invokeAs(void* p, Args&&... args) {
+    return (*static_cast<D*>(p))(std::forward<Args>(args)...);
+  }
+
+  template <class D>
   static constexpr Ops kOps = {
-      [](void* p, Args&&... args) -> R { return (*static_cast<D*>(p))(std::forward<Args>(args)...); },
       [](void* dst, void* src) noexcept {
         ::new (dst) D(std::move(*static_cast<D*>(src)));
         static_cast<D*>(src)->~D();
@@ -82,12 +88,17 @@ class InplaceFunction<R(Args...), Capacity> {
   void takeFrom(InplaceFunction& other) noexcept {
     if (!other.ops_) return;
     other.ops_->relocate(buffer_, other.buffer_);
+    invoke_ = other.invoke_;
     ops_ = other.ops_;
+    other.invoke_ = nullptr;
     other.ops_ = nullptr;
   }
 
-  alignas(void*) unsigned char buffer_[Capacity];
+  // The call goes straight through invoke_; moving and destroying, which are
+  // rare, go through a shared table.
+  Invoke invoke_ = nullptr;
   const Ops* ops_ = nullptr;
+  alignas(void*) unsigned char buffer_[Capacity];
 };
 
 }  // namespace host

@@ -28,6 +28,13 @@ Vec3 masked(Vec3 current, Vec3 value, std::uint8_t mask) {
   return current;
 }
 
+// All four lanes, used or not: one vector operation, no branch on the size.
+inline void writeValueSlot(tween_detail::ValueSlot& slot, float e) {
+  float v[4];
+  for (int k = 0; k < 4; ++k) v[k] = slot.from[k] * (1.0f - e) + slot.to[k] * e;
+  slot.setter(v);
+}
+
 Vec3 shortestChange(Vec3 from, Vec3 to) {
   return {wrappedAngle(to.x - from.x), wrappedAngle(to.y - from.y), wrappedAngle(to.z - from.z)};
 }
@@ -48,39 +55,57 @@ void TweenEngine::stepAll(float scaledDt, float unscaledDt) {
   const HandleTable& handles = HandleTable::instance();
   completed_.clear();
   // main_ does not grow while advancing (new tweens go to incoming_), so
-  // references into it stay valid across callbacks.
+  // pointers into it stay valid across callbacks.
   const auto n = static_cast<std::uint32_t>(main_.size());
+  Timing* const timing = main_.timing.data();
+  const HandleTable::Id* const targets = main_.target.data();
+  const std::uint32_t* const extras = main_.extras.data();
+  constexpr std::uint16_t kOffTheFastPath = Flag::kHasUpdate | Flag::kHasLoops | Flag::kReversed;
+
   for (std::uint32_t i = 0; i < n; ++i) {
-    const std::uint16_t flags = main_.timing[i].flags;
+    Timing& tm = timing[i];
+    const std::uint16_t flags = tm.flags;
     if (flags & Flag::kFinished) continue;
-    const HandleTable::Id target = main_.target[i];
+    const HandleTable::Id target = targets[i];
     if (target.index != 0 && handles.resolve(target) == nullptr) {
       end(main_, i, Flag::kKilled);  // the target died: no write, no callback
       continue;
     }
     if (flags & Flag::kPaused) continue;
-    step(i, (flags & Flag::kUnscaled) ? unscaledDt : scaledDt);
+    tm.time += (flags & Flag::kUnscaled) ? unscaledDt : scaledDt;
+    if (tm.time < -kTimeSlack) continue;  // the delay runs
+
+    // The fast path: a started tween in mid-flight with nothing else to do.
+    const bool slow = !(flags & Flag::kStarted) || (flags & kOffTheFastPath) ||
+                      tm.time >= tm.duration - kTimeSlack;
+    if (slow) {
+      step(i);
+      continue;
+    }
+    const float eased = applyEase(tm.ease, static_cast<float>(tm.time) / tm.duration);
+    if (tm.kind == Kind::Value) {
+      writeValueSlot(extras_.value(extras[i]), eased);
+    } else {
+      write(i, eased, false);
+    }
   }
 }
 
-void TweenEngine::step(std::uint32_t i, float dt) {
+// Everything off the fast path: the start, the end, loops and per-update callbacks.
+void TweenEngine::step(std::uint32_t i) {
   Timing& tm = main_.timing[i];
-  tm.elapsed += dt;
-  const double into = tm.elapsed - tm.delay;
-  if (into < -kTimeSlack) return;
   if (!(tm.flags & Flag::kStarted)) {
     tm.flags |= Flag::kStarted;
     start(i);
   }
+  bool done = tm.time >= tm.duration - kTimeSlack;
+  if (done && (tm.flags & Flag::kHasLoops)) done = !nextLoop(i);
   float progress = 1.0f;
-  if (tm.duration > 0.0f && into < tm.duration - kTimeSlack)
-    progress = into <= 0.0 ? 0.0f : static_cast<float>(into / tm.duration);
-  bool done = progress >= 1.0f;
-  if (done && (tm.flags & Flag::kHasLoops)) done = !nextLoop(i, progress);
-  if (done) progress = 1.0f;
+  if (!done) progress = tm.time <= 0.0 ? 0.0f : static_cast<float>(tm.time) / tm.duration;
   const bool reversed = tm.flags & Flag::kReversed;
-  const float t = reversed ? 1.0f - progress : progress;
-  write(i, applyEase(tm.ease, t), done && !reversed);
+  const float eased = applyEase(tm.ease, reversed ? 1.0f - progress : progress);
+  if (tm.kind == Kind::Value) writeValue(i, eased);  // the common generic case, kept inline
+  else write(i, eased, done && !reversed);
 
   if (tm.flags & Flag::kHasUpdate) {
     extras_[main_.extras[i]].onUpdate();
@@ -97,29 +122,29 @@ void TweenEngine::step(std::uint32_t i, float dt) {
   }
 }
 
-// Moves to the next cycle when one is left; false when the tween is done.
-bool TweenEngine::nextLoop(std::uint32_t i, float& progress) {
+// Moves on to the next cycle when one is left; false when the tween is done.
+bool TweenEngine::nextLoop(std::uint32_t i) {
   Timing& tm = main_.timing[i];
   if (tm.duration <= 0.0f) return false;
   Extras& ex = extras_[main_.extras[i]];
-  while (progress >= 1.0f) {
+  while (tm.time >= tm.duration - kTimeSlack) {
     if (ex.loops >= 0 && ex.loopsDone + 1 >= ex.loops) return false;
     ++ex.loopsDone;
-    tm.elapsed -= tm.duration;
+    tm.time -= tm.duration;
     if (ex.loopMode == LoopMode::Yoyo) tm.flags ^= Flag::kReversed;
-    const double into = tm.elapsed - tm.delay;
-    progress = into < tm.duration - kTimeSlack ? static_cast<float>(into / tm.duration) : 1.0f;
-    if (progress < 0.0f) progress = 0.0f;
   }
   return true;
 }
+
+void TweenEngine::writeValue(std::uint32_t i, float e) { writeValueSlot(extras_.value(main_.extras[i]), e); }
 
 // Reads the start values, once the delay is over.
 void TweenEngine::start(std::uint32_t i) {
   Payload& p = main_.payload[i];
   switch (main_.timing[i].kind) {
     case Kind::Value:
-      if (main_.timing[i].flags & Flag::kHasGetter) extras_[main_.extras[i]].getter(p.value.from);
+      if (main_.timing[i].flags & Flag::kHasGetter)
+        extras_[main_.extras[i]].getter(extras_.value(main_.extras[i]).from);
       break;
     case Kind::Text: break;
     case Kind::LocalPosition: p.vec.from = p.vec.transform->localPosition(); break;
@@ -143,12 +168,7 @@ void TweenEngine::start(std::uint32_t i) {
 void TweenEngine::write(std::uint32_t i, float e, bool atEnd) {
   const Payload& p = main_.payload[i];
   switch (main_.timing[i].kind) {
-    case Kind::Value: {
-      float v[4];
-      for (int k = 0; k < p.value.dims; ++k) v[k] = p.value.from[k] * (1.0f - e) + p.value.to[k] * e;
-      extras_[main_.extras[i]].setter(v);
-      break;
-    }
+    case Kind::Value: writeValue(i, e); break;
     case Kind::Text: writeText(i, e, atEnd); break;
     case Kind::LocalPosition: {
       Transform& t = *p.vec.transform;

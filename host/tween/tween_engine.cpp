@@ -53,29 +53,28 @@ TweenBuilder TweenEngine::create(Kind kind, TweenTarget target, float duration,
   const std::uint32_t index = static_cast<std::uint32_t>(list.size());
   ids_[slot].where = index | (advancing_ ? kIncoming : 0u);
 
-  const Timing timing{0.0, 0.0f, sanitizeSeconds(duration), kind, ease, 0};
+  const Timing timing{0.0, sanitizeSeconds(duration), kind, ease, 0};
   list.push(timing, target.id, payload, withExtras ? extras_.acquire() : tween_detail::kNoExtras,
             slot);
   ++live_;
   return TweenBuilder(*this, TweenId{slot, ids_[slot].generation});
 }
 
-TweenBuilder TweenEngine::createValue(TweenTarget target, int dims, const float* from,
-                                      const float* to, float duration, TweenValueSetter set,
+TweenBuilder TweenEngine::createValue(TweenTarget target, const float* from, const float* to,
+                                      float duration, TweenValueSetter set,
                                       TweenValueGetter get) {
-  Payload p;
-  for (int i = 0; i < 4; ++i) {
-    p.value.from[i] = from[i];
-    p.value.to[i] = to[i];
-  }
-  p.value.dims = static_cast<std::uint8_t>(dims);
-  TweenBuilder b = create(Kind::Value, target, duration, p, kDefaultEase, true);
+  TweenBuilder b = create(Kind::Value, target, duration, Payload{}, kDefaultEase, true);
   Location at{};
   locate(b.id(), at);
-  Extras& ex = extras_[at.list->extras[at.index]];
-  ex.setter = std::move(set);
+  const std::uint32_t ex = at.list->extras[at.index];
+  tween_detail::ValueSlot& slot = extras_.value(ex);
+  slot.setter = set;
+  for (int i = 0; i < 4; ++i) {
+    slot.from[i] = from[i];
+    slot.to[i] = to[i];
+  }
   if (get) {
-    ex.getter = std::move(get);
+    extras_[ex].getter = std::move(get);
     at.list->timing[at.index].flags |= tween_detail::kHasGetter;
   }
   return b;
@@ -277,7 +276,10 @@ TweenBuilder& TweenBuilder::ease(Ease e) {
 
 TweenBuilder& TweenBuilder::delay(float seconds) {
   TweenEngine::Location at{};
-  if (engine_->locate(id_, at)) at.list->timing[at.index].delay = sanitizeSeconds(seconds);
+  if (!engine_->locate(id_, at)) return *this;
+  Timing& tm = at.list->timing[at.index];
+  if (tm.flags & Flag::kStarted) return *this;  // too late: the delay is over
+  tm.time = -static_cast<double>(sanitizeSeconds(seconds));
   return *this;
 }
 

@@ -30,7 +30,9 @@
 //       .ease(Ease::Linear);
 //
 // A setter or getter is called only while the target lives, so capturing the
-// target by reference is safe when the target is what it points into.
+// target by reference is safe when the target is what it points into. A
+// setter runs every frame and is plain data: it captures at most 24 bytes of
+// pointers, references, Refs or numbers (see TweenValueSetter).
 // Nothing here allocates per update; after the pools have grown to the
 // largest number of tweens alive at once, making a tween does not allocate
 // either (a text longer than any before it excepted).
@@ -57,6 +59,7 @@ class TweenBuilder {
   TweenBuilder(TweenEngine& engine, TweenId id) : engine_(&engine), id_(id) {}
 
   TweenBuilder& ease(Ease e);
+  // Seconds from now before the tween starts; no effect once it has started.
   TweenBuilder& delay(float seconds);
   // Advances with the unscaled frame time, so it runs at time scale 0.
   TweenBuilder& unscaled(bool on = true);
@@ -169,16 +172,17 @@ class TweenEngine {
 
   TweenBuilder create(Kind kind, TweenTarget target, float duration, const Payload& payload,
                       Ease ease, bool withExtras);
-  TweenBuilder createValue(TweenTarget target, int dims, const float* from, const float* to,
-                           float duration, TweenValueSetter set, TweenValueGetter get);
+  TweenBuilder createValue(TweenTarget target, const float* from, const float* to, float duration,
+                           TweenValueSetter set, TweenValueGetter get);
   TweenBuilder createVec(Kind kind, Transform& t, Vec3 to, std::uint8_t mask, float duration);
   bool locate(TweenId id, Location& out, bool evenIfEnded = false) const;
   Extras& extrasOf(const Location& at);  // made on first use
   void end(TweenList& list, std::uint32_t index, std::uint16_t how);
 
   void stepAll(float scaledDt, float unscaledDt);
-  void step(std::uint32_t i, float dt);
-  bool nextLoop(std::uint32_t i, float& progress);
+  void step(std::uint32_t i);
+  bool nextLoop(std::uint32_t i);
+  void writeValue(std::uint32_t i, float eased);
   void start(std::uint32_t i);
   void write(std::uint32_t i, float eased, bool atEnd);
   void writeText(std::uint32_t i, float eased, bool atEnd);
@@ -206,7 +210,7 @@ TweenBuilder TweenEngine::to(TweenTarget target, Get&& get, Set&& set, T end, fl
   float last[4] = {0, 0, 0, 0};
   Traits::store(end, last);
   return createValue(
-      target, Traits::kDims, from, last, duration,
+      target, from, last, duration,
       [s = std::forward<Set>(set)](const float* v) mutable { s(Traits::load(v)); },
       [g = std::forward<Get>(get)](float* v) mutable { Traits::store(static_cast<T>(g()), v); });
 }
@@ -218,7 +222,7 @@ TweenBuilder TweenEngine::fromTo(TweenTarget target, T from, T end, float durati
   float last[4] = {0, 0, 0, 0};
   Traits::store(from, first);
   Traits::store(end, last);
-  return createValue(target, Traits::kDims, first, last, duration,
+  return createValue(target, first, last, duration,
                      [s = std::forward<Set>(set)](const float* v) mutable { s(Traits::load(v)); },
                      nullptr);
 }

@@ -3,7 +3,6 @@
 namespace host::tween_detail {
 
 void Extras::clear() {
-  setter.reset();
   getter.reset();
   textSetter.reset();
   onUpdate.reset();
@@ -24,6 +23,7 @@ std::uint32_t ExtrasPool::acquire() {
   }
   if ((used_ >> kShift) >= chunks_.size()) {
     chunks_.push_back(std::make_unique<Extras[]>(kChunk));
+    valueChunks_.push_back(std::make_unique<ValueSlot[]>(kChunk));
     free_.reserve(chunks_.size() * kChunk);  // release() then never allocates
   }
   return used_++;
@@ -31,6 +31,7 @@ std::uint32_t ExtrasPool::acquire() {
 
 void ExtrasPool::release(std::uint32_t index) {
   (*this)[index].clear();
+  value(index) = ValueSlot{};
   free_.push_back(index);
 }
 

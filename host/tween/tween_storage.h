@@ -2,7 +2,7 @@
 // Inside the tween engine: how tweens are laid out in memory.
 //
 // Tweens live in dense lists in creation order, one field per array, so the
-// per-frame loop reads only small records (timing 24 bytes, target 8,
+// per-frame loop reads only small records (timing 16 bytes, target 8,
 // payload 48) and the order of writes to a shared value is the order of
 // creation. What is needed rarely or must not move while it runs (callbacks,
 // texts, loop counts) lives in a pool of stable extras.
@@ -48,16 +48,16 @@ enum Flag : std::uint16_t {
 };
 
 struct Timing {
-  // Seconds since creation, delay included. A double, so summed frame times
-  // stay within a microsecond over long tweens.
-  double elapsed;
-  float delay;
+  // Seconds into the tween: it starts at minus the delay, so the delay is
+  // over at 0. A double, so summed frame times stay within a microsecond
+  // over long tweens.
+  double time;
   float duration;  // 0 completes at the first update after the delay
   Kind kind;
   Ease ease;
   std::uint16_t flags;
 };
-static_assert(sizeof(Timing) == 24);
+static_assert(sizeof(Timing) == 16);
 
 // Position and scale; `mask` names the axes written (Axis bits, 7 for all).
 struct VecPayload {
@@ -82,31 +82,35 @@ struct ShakePayload {
   std::uint16_t points;  // way points of the shake path, the last one the start
   bool fadeOut;
 };
-struct ValuePayload {
-  float from[4], to[4];
-  std::uint8_t dims;
-};
 struct TextPayload {
   std::uint32_t fromVisible, toVisible;
   std::int32_t lastShown;  // visible characters last handed to the setter; -1 before the first
 };
 
+// Generic tweens keep nothing here: their values sit beside their setter.
 union Payload {
-  Payload() : value{} {}
+  Payload() : vec{} {}
   VecPayload vec;
   EulerPayload euler;
   SlerpPayload slerp;
   ShakePayload shake;
-  ValuePayload value;
   TextPayload text;
 };
 static_assert(std::is_trivially_copyable_v<Payload>);
 static_assert(sizeof(Payload) <= 48);
 
+// A generic tween's setter and values: one cache line, the only one the
+// frame reads for it besides its timing and target. Unused lanes are 0.
+struct alignas(64) ValueSlot {
+  TweenValueSetter setter;
+  float from[4];
+  float to[4];
+};
+static_assert(sizeof(ValueSlot) == 64);
+
 // What a tween needs only now and then. Addresses are stable: a callback may
 // run while other tweens are being made.
 struct Extras {
-  TweenValueSetter setter;
   TweenValueGetter getter;
   TweenTextSetter textSetter;
   TweenCallback onUpdate;
@@ -121,18 +125,23 @@ struct Extras {
 
 inline constexpr std::uint32_t kNoExtras = 0xFFFFFFFFu;
 
-// Extras in chunks that never move; freed entries are reused first.
+// Extras in chunks that never move; freed entries are reused first. The
+// setters and values of generic tweens, read every frame, sit in chunks of
+// their own (same index) so the frame's loop does not stride over the cold
+// parts.
 class ExtrasPool {
  public:
   std::uint32_t acquire();
   void release(std::uint32_t index);
   Extras& operator[](std::uint32_t index) { return chunks_[index >> kShift][index & kMask]; }
+  ValueSlot& value(std::uint32_t index) { return valueChunks_[index >> kShift][index & kMask]; }
 
  private:
   static constexpr std::uint32_t kShift = 8;
   static constexpr std::uint32_t kChunk = 1u << kShift;
   static constexpr std::uint32_t kMask = kChunk - 1;
   std::vector<std::unique_ptr<Extras[]>> chunks_;
+  std::vector<std::unique_ptr<ValueSlot[]>> valueChunks_;
   std::vector<std::uint32_t> free_;
   std::uint32_t used_ = 0;  // entries ever handed out
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The small value types of the tween engine's interface.
 #include <cstdint>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "host/core/handle.h"
 #include "host/core/math.h"
@@ -44,9 +46,37 @@ enum class LoopMode : std::uint8_t {
 
 // Callbacks: per update and on completion. Captures up to 56 bytes.
 using TweenCallback = InplaceFunction<void(), 56>;
-// A generic tween's value, as 1 to 4 floats (see TweenValueTraits).
-using TweenValueSetter = InplaceFunction<void(const float*), 40>;
+// Reads a generic tween's start value, as 1 to 4 floats (see TweenValueTraits).
 using TweenValueGetter = InplaceFunction<void(float*), 40>;
+
+// Writes a generic tween's value, as 4 floats (see TweenValueTraits). Called
+// every frame for every such tween, so it is plain data: its captures must be
+// trivially copyable (pointers, references, Refs, numbers) and fit in 24
+// bytes; anything else is a compile error.
+class TweenValueSetter {
+ public:
+  static constexpr std::size_t kCaptureBytes = 24;
+
+  TweenValueSetter() = default;
+  template <class F, class D = std::decay_t<F>,
+            class = std::enable_if_t<!std::is_same_v<D, TweenValueSetter>>>
+  TweenValueSetter(F&& f) {
+    static_assert(std::is_trivially_copyable_v<D>,
+                  "a tween setter may capture only pointers, references, Refs and numbers");
+    static_assert(sizeof(D) <= kCaptureBytes, "a tween setter may capture at most 24 bytes");
+    static_assert(alignof(D) <= alignof(void*), "the setter needs a stricter alignment");
+    ::new (static_cast<void*>(capture_)) D(std::forward<F>(f));
+    invoke_ = [](void* c, const float* v) { (*static_cast<D*>(c))(v); };
+  }
+
+  void operator()(const float* v) { invoke_(capture_, v); }  // only on a set setter
+  explicit operator bool() const { return invoke_ != nullptr; }
+
+ private:
+  void (*invoke_)(void*, const float*) = nullptr;
+  alignas(void*) unsigned char capture_[kCaptureBytes];
+};
+static_assert(std::is_trivially_copyable_v<TweenValueSetter>);
 using TweenTextSetter = InplaceFunction<void(std::string_view), 40>;
 
 // How a value type of a generic tween maps to floats.
