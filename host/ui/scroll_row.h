@@ -16,6 +16,9 @@ class RectTransform;
 class ScrollRow : public Component {
  public:
   RectTransform* content() const { return content_.get(); }
+  void setContent(RectTransform* c) { content_ = c; }
+  void setViewport(RectTransform* v) { viewport_ = v; }
+  void setInertia(bool on) { inertia_ = on; }
   // The rectangle the row is seen through: `viewport`, else this object's.
   RectTransform* viewport() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Text: a UI label. With `richText` on, tags such as <b> or <color=#f00> are
-// markup (see rich_text.h); visibleText() is what a reader sees.
+// markup (see host/tween/typewriter.h); visibleText() is what a reader sees.
 #include <string>
 
 #include "host/core/math.h"

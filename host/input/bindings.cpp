@@ -1,0 +1,113 @@
+#include "host/input/bindings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+
+bool names(const json& entry, const char* key, std::vector<std::string>& out, std::string& why) {
+  if (!entry.contains(key)) return true;
+  const json& list = entry[key];
+  if (!list.is_array()) {
+    why = std::string("\"") + key + "\" must be a list of names";
+    return false;
+  }
+  for (const json& n : list) {
+    if (!n.is_string() || n.get<std::string>().empty()) {
+      why = std::string("\"") + key + "\" must hold non-empty names";
+      return false;
+    }
+    out.push_back(n.get<std::string>());
+  }
+  return true;
+}
+
+bool text(const json& entry, const char* key, std::string& out, bool required, std::string& why) {
+  if (!entry.contains(key)) {
+    if (required) why = std::string("\"") + key + "\" is missing";
+    return !required;
+  }
+  if (!entry[key].is_string() || (required && entry[key].get<std::string>().empty())) {
+    why = std::string("\"") + key + "\" must be a name";
+    return false;
+  }
+  out = entry[key].get<std::string>();
+  return true;
+}
+
+bool axisEntry(const json& e, AxisBinding& b, std::string& why) {
+  if (!e.is_object()) return (why = "must be an object"), false;
+  if (!text(e, "axis", b.axis, true, why) || !names(e, "negative", b.negative, why) ||
+      !names(e, "positive", b.positive, why) || !text(e, "stick", b.stick, false, why))
+    return false;
+  if (e.contains("invert")) {
+    if (!e["invert"].is_boolean()) return (why = "\"invert\" must be true or false"), false;
+    b.invert = e["invert"].get<bool>();
+  }
+  return true;
+}
+
+bool buttonEntry(const json& e, ButtonBinding& b, std::string& why) {
+  if (!e.is_object()) return (why = "must be an object"), false;
+  return text(e, "button", b.button, true, why) && names(e, "keys", b.keys, why);
+}
+
+}  // namespace
+
+bool parseBindings(const std::string& src, const std::string& where, Bindings& out, std::string& error) {
+  const json doc = json::parse(src, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = where + ": not a JSON object";
+    return false;
+  }
+  Bindings b;
+  if (doc.contains("deadZone")) {
+    const json& dz = doc["deadZone"];
+    if (!dz.is_number() || dz.get<float>() < 0.0f || dz.get<float>() >= 1.0f) {
+      error = where + ": \"deadZone\" must be a number from 0 up to (not including) 1";
+      return false;
+    }
+    b.deadZone = dz.get<float>();
+  }
+  for (const char* list : {"axes", "buttons"}) {
+    if (!doc.contains(list)) continue;
+    if (!doc[list].is_array()) {
+      error = where + ": \"" + list + "\" must be a list";
+      return false;
+    }
+    for (std::size_t i = 0; i < doc[list].size(); ++i) {
+      std::string why;
+      const json& e = doc[list][i];
+      bool ok;
+      if (list[0] == 'a') {
+        ok = axisEntry(e, b.axes.emplace_back(), why);
+      } else {
+        ok = buttonEntry(e, b.buttons.emplace_back(), why);
+      }
+      if (!ok) {
+        error = where + ": " + list + "[" + std::to_string(i) + "]: " + why;
+        return false;
+      }
+    }
+  }
+  out = std::move(b);
+  return true;
+}
+
+bool loadBindings(const std::filesystem::path& file, Bindings& out, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file.string() + ": cannot be read";
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return parseBindings(ss.str(), file.string(), out, error);
+}
+
+}  // namespace host

@@ -1,0 +1,126 @@
+#include "host/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/input/held_button.h"
+#include "host/scene/engine.h"
+#include "host/ui/ui.h"
+
+namespace host {
+namespace {
+
+float stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+}  // namespace
+
+Input::Input(Engine& engine) : engine_(engine) {}
+Input::~Input() = default;
+
+Input* Input::of(Engine& engine) { return dynamic_cast<Input*>(engine.input); }
+
+void Input::keyDown(std::string_view key) {
+  queue([this, k = std::string(key)] { keys_.insert(k); });
+}
+void Input::keyUp(std::string_view key) {
+  queue([this, k = std::string(key)] { keys_.erase(k); });
+}
+void Input::gamepadAxis(std::string_view stick, float value) {
+  const float v = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+  queue([this, s = std::string(stick), v] { sticks_[s] = v; });
+}
+
+void Input::pointerDown(Vec2 p) {
+  queue([this, p] { if (Ui* ui = Ui::of(engine_)) ui->pointer().press(p); });
+}
+void Input::pointerMove(Vec2 p) {
+  queue([this, p] { if (Ui* ui = Ui::of(engine_)) ui->pointer().move(p); });
+}
+void Input::pointerUp(Vec2 p) {
+  queue([this, p] { if (Ui* ui = Ui::of(engine_)) ui->pointer().release(p); });
+}
+
+void Input::queue(std::function<void()> action) { queue_.push_back(std::move(action)); }
+
+void Input::process() {
+  engine_.services.pump();
+  // Actions may queue more (a click handler feeding a key): those wait a frame.
+  std::vector<std::function<void()>> now;
+  now.swap(queue_);
+  for (auto& a : now) a();
+  std::vector<Ref<HeldButton>> buttons = heldButtons_;
+  for (const Ref<HeldButton>& r : buttons)
+    if (HeldButton* b = r.get()) b->refresh(boundKeyHeld(b->button()));
+}
+
+bool Input::keyHeld(std::string_view key) const { return keys_.find(key) != keys_.end(); }
+
+float Input::keyValue(const AxisBinding& b) const {
+  float v = 0.0f;
+  for (const std::string& k : b.negative)
+    if (keyHeld(k)) {
+      v -= 1.0f;
+      break;
+    }
+  for (const std::string& k : b.positive)
+    if (keyHeld(k)) {
+      v += 1.0f;
+      break;
+    }
+  return v;
+}
+
+float Input::stickValue(const AxisBinding& b) const {
+  if (b.stick.empty()) return 0.0f;
+  auto it = sticks_.find(b.stick);
+  if (it == sticks_.end()) return 0.0f;
+  const float raw = b.invert ? -it->second : it->second;
+  const float dz = bindings_.deadZone;
+  const float mag = std::fabs(raw);
+  if (mag <= dz) return 0.0f;
+  return std::copysign(std::min(1.0f, (mag - dz) / (1.0f - dz)), raw);
+}
+
+float Input::axis(std::string_view name) const {
+  float v = 0.0f;
+  if (auto it = direct_.find(name); it != direct_.end()) v = it->second;
+  for (const AxisBinding& b : bindings_.axes) {
+    if (b.axis != name) continue;
+    v = stronger(v, keyValue(b));
+    v = stronger(v, stickValue(b));
+  }
+  return v;
+}
+
+void Input::setAxis(std::string_view name, float value) {
+  const float v = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+  auto it = direct_.find(name);
+  if (it == direct_.end()) direct_.emplace(std::string(name), v);
+  else it->second = v;
+}
+
+bool Input::boundKeyHeld(std::string_view button) const {
+  for (const ButtonBinding& b : bindings_.buttons) {
+    if (b.button != button) continue;
+    for (const std::string& k : b.keys)
+      if (keyHeld(k)) return true;
+  }
+  return false;
+}
+
+bool Input::buttonHeld(std::string_view name) const {
+  for (const Ref<HeldButton>& r : heldButtons_)
+    if (HeldButton* b = r.get(); b && b->button() == name && b->pressed()) return true;
+  return boundKeyHeld(name);
+}
+
+void Input::addHeldButton(HeldButton& b) {
+  if (std::find(heldButtons_.begin(), heldButtons_.end(), &b) == heldButtons_.end())
+    heldButtons_.emplace_back(&b);
+}
+
+void Input::removeHeldButton(HeldButton& b) {
+  std::erase_if(heldButtons_, [&](const Ref<HeldButton>& r) { return r == &b || !r; });
+}
+
+}  // namespace host

@@ -1,0 +1,81 @@
+#pragma once
+// Input: named axes in [-1, 1] and held buttons, fed by the window (keys,
+// gamepad, mouse as the finger), by on-screen controls and by scenarios.
+// Install it as engine.input; Input::of(engine) finds it again.
+//
+// The window and scenarios only queue events; process(), the frame's input
+// phase, applies them in order: the pointer's presses, moves and releases go
+// to the UI's pointer (host/ui/pointer.h), keys and gamepad values update the
+// axes and held buttons. Outside services meet the frame here too
+// (Services::pump), before anything else.
+//
+// An axis reads the strongest of its sources: a value set directly (a
+// virtual joystick, a scenario's "set axes"), its keys (-1, 0 or +1) and its
+// gamepad stick (dead zone applied, then rescaled so full deflection is 1).
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/handle.h"
+#include "host/core/math.h"
+#include "host/input/bindings.h"
+#include "host/scene/systems.h"
+
+namespace host {
+
+class Engine;
+class HeldButton;
+
+class Input final : public InputSystem {
+ public:
+  explicit Input(Engine& engine);
+  ~Input() override;
+
+  static Input* of(Engine& engine);
+
+  void setBindings(Bindings b) { bindings_ = std::move(b); }
+  const Bindings& bindings() const { return bindings_; }
+
+  // Queued for the next input phase.
+  void keyDown(std::string_view key);
+  void keyUp(std::string_view key);
+  void gamepadAxis(std::string_view stick, float value);
+  void pointerDown(Vec2 screen);
+  void pointerMove(Vec2 screen);
+  void pointerUp(Vec2 screen);
+  // Any other action for the input phase (scenario steps).
+  void queue(std::function<void()> action);
+
+  // Reads.
+  float axis(std::string_view name) const;
+  bool keyHeld(std::string_view key) const;
+  // A held on-screen button of that name is down, or a key bound to it is.
+  bool buttonHeld(std::string_view name) const;
+
+  // Sets an axis directly, clamped to [-1, 1]; it holds until set again.
+  void setAxis(std::string_view name, float value);
+
+  void process() override;
+
+  // Kept by HeldButton components (on enable and disable).
+  void addHeldButton(HeldButton& b);
+  void removeHeldButton(HeldButton& b);
+
+ private:
+  float keyValue(const AxisBinding& b) const;
+  float stickValue(const AxisBinding& b) const;
+  bool boundKeyHeld(std::string_view button) const;
+
+  Engine& engine_;
+  Bindings bindings_;
+  std::vector<std::function<void()>> queue_;
+  std::set<std::string, std::less<>> keys_;
+  std::map<std::string, float, std::less<>> sticks_;
+  std::map<std::string, float, std::less<>> direct_;
+  std::vector<Ref<HeldButton>> heldButtons_;
+};
+
+}  // namespace host

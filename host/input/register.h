@@ -1,0 +1,6 @@
+#pragma once
+namespace host {
+class Registry;
+// VirtualJoystick, JoystickIconAnimator, HeldButton.
+void registerInputKinds(Registry& registry);
+}  // namespace host
