@@ -21,6 +21,7 @@
 
 namespace host {
 class Image;
+class ParticleSystem;
 class SceneObject;
 }  // namespace host
 
@@ -50,7 +51,7 @@ class GameManager : public host::Component {
   host::SpriteRef simpleSprite;
   host::SpriteRef handSprite;
   host::SpriteRef graapleSprite;
-  host::Ref<host::SceneObject> congratsParticles;
+  host::Ref<host::ParticleSystem> congratsParticles;  // its object comes on
   host::Ref<host::AudioSource> bgSource;
   std::vector<host::Ref<host::AudioSource>> sounds;  // filled at start
 

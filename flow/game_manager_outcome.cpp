@@ -6,6 +6,7 @@
 #include "flow/level_logging.h"
 #include "flow/level_manager.h"
 #include "flow/progress.h"
+#include "host/kits/particle_system.h"
 #include "host/scene/engine.h"
 #include "host/scene/scene_object.h"
 
@@ -76,7 +77,7 @@ host::Sequence GameManager::lvlComplete() {
       root->setActive(false);
     }
   }
-  if (congratsParticles) congratsParticles->setActive(true);
+  if (congratsParticles) congratsParticles->object().setActive(true);
   co_await host::wait(3.0f);
   show(loadingAds, true);
   co_await host::wait(0.5f);

@@ -8,6 +8,7 @@
 #include "flow/level_manager.h"
 #include "flow/mission_ui.h"
 #include "host/audio/audio_source.h"
+#include "host/kits/particle_system.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "host/scene/registry.h"

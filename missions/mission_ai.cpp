@@ -1,6 +1,7 @@
 #include "missions/mission_ai.h"
 
 #include "host/kits/camera_rig.h"
+#include "host/kits/fracturable.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/scene/scene_object.h"
 
@@ -14,6 +15,8 @@ void updateCurrentMission() {
 
 void MissionAI::start() {
   if (!instance) instance = this;
+  // Each chunk that breaks off a structure reports to the current mission.
+  host::Fracturable::setChunkHook(updateCurrentMission);
   // In list order, off after on: an object in both lists ends inactive.
   for (const auto& o : levelObjects)
     if (o) o->setActive(true);
@@ -42,7 +45,8 @@ void MissionAI::aimCamera() {
 void MissionAI::UpdateMe() {
   // The entry point of the progress meter. The meter itself (count by level
   // index, fill and percentage, completing the fracture levels at 100 %) is
-  // not built yet, so a report changes nothing today.
+  // not built yet, so a report changes nothing today. Its count in the
+  // fracture levels will be host::Fracturable::brokenChunkCount().
 }
 
 }  // namespace groundworks

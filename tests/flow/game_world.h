@@ -13,6 +13,7 @@
 #include "flow/progress.h"
 #include "host/audio/audio_source.h"
 #include "host/content/scene_manager.h"
+#include "host/kits/particle_system.h"
 #include "host/ui/image.h"
 #include "tests/flow/flow_fixture.h"
 
@@ -49,6 +50,7 @@ struct GameWorld : FlowWorld {
   host::SceneObject& sfx = engine.scene.createObject("Sfx");
   host::SceneObject& mutedOff = held("InactiveSource");
   host::Image& blk = black.addComponent<host::Image>();
+  host::ParticleSystem& congratsParticles = congrats.addComponent<host::ParticleSystem>();
   host::AudioSource& musicSource = music.addComponent<host::AudioSource>();
   host::AudioSource& sfxSource = sfx.addComponent<host::AudioSource>();
   host::AudioSource& inactiveSource = mutedOff.addComponent<host::AudioSource>();
@@ -103,7 +105,7 @@ struct GameWorld : FlowWorld {
     gm->moreLevels = &moreLevels;
     gm->pnPleaseWait = &pnPleaseWait;
     gm->blkScreen = &blk;
-    gm->congratsParticles = &congrats;
+    gm->congratsParticles = &congratsParticles;
     gm->bgSource = &musicSource;
     gm->audioSource = &sfxSource;
     configure(*gm);
