@@ -35,6 +35,10 @@ Vec3 Rigidbody::velocity() const {
   return rec_ ? fromBt(rec_->bt->getLinearVelocity()) : velocity_;
 }
 
+Vec3 Rigidbody::velocityBeforeStep() const {
+  return rec_ ? rec_->preStepVelocity : velocity_;
+}
+
 void Rigidbody::setVelocity(Vec3 v) {
   velocity_ = v;
   if (!rec_ || isKinematic) return;

@@ -52,6 +52,9 @@ class Rigidbody : public Component {
   // World-space velocities (angular in radians per second).
   Vec3 velocity() const;
   void setVelocity(Vec3 v);
+  // The velocity the body had going into the last step, before contacts
+  // stopped it: how hard it hit what it touched.
+  Vec3 velocityBeforeStep() const;
   Vec3 angularVelocity() const;
   void setAngularVelocity(Vec3 w);
   // A force in newtons applied through the centre for the next step.

@@ -35,6 +35,7 @@ void PhysicsWorld::Impl::syncBodies(float dt) {
         bt.setAngularVelocity(bt.getAngularVelocity() * (1.0f / (1.0f + dt * rb.angularDrag)));
       }
     }
+    b.preStepVelocity = fromBt(bt.getLinearVelocity());
     // Parts of a machine move relative to its root (booms, buckets).
     bool moved = false;
     for (std::size_t i = 0; i < b.solids.size(); ++i) {

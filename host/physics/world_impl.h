@@ -51,6 +51,7 @@ struct BodyRec {
   float mass = 1.0f;
   int constraints = 0;
   bool useGravity = true;
+  Vec3 preStepVelocity{0.0f};  // before the solver of the last step
   // The local pose last written back (dynamic) or read (kinematic).
   Vec3 writtenPosition{0.0f};
   Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,0 +1,61 @@
+#include "host/kits/fracturable.h"
+
+#include <algorithm>
+
+#include "host/physics/collider.h"
+#include "host/physics/rigidbody.h"
+#include "host/scene/engine.h"
+
+namespace host {
+
+void Fracturable::makeChunks() {
+  chunks_.clear();
+  for (const auto& child : object().children()) {
+    SceneObject& c = *child;
+    Rigidbody* rb = c.getComponent<Rigidbody>();
+    if (!rb) rb = &c.addComponent<Rigidbody>();
+    rb->mass = chunkMass;
+    rb->setKinematic(true);
+    FractureChunk* chunk = c.getComponent<FractureChunk>();
+    if (!chunk) chunk = &c.addComponent<FractureChunk>();
+    chunk->breakSpeed = breakSpeed;
+    chunks_.emplace_back(chunk);
+  }
+  brokenCount_ = 0;
+}
+
+void Fracturable::breakChunk(int index) {
+  if (index < 0 || index >= chunkCount()) {
+    log("Fracturable on " + object().path() + ": no chunk " + std::to_string(index));
+    return;
+  }
+  if (FractureChunk* c = chunks_[static_cast<std::size_t>(index)].get()) c->breakOff();
+}
+
+void Fracturable::breakAll() {
+  for (std::size_t i = 0; i < chunks_.size(); ++i)
+    if (FractureChunk* c = chunks_[i].get()) c->breakOff();
+}
+
+void Fracturable::chunkBroke() {
+  ++brokenCount_;
+  if (hook_) hook_();
+}
+
+void FractureChunk::hitBy(SceneObject& other) {
+  if (broken_) return;
+  const Rigidbody* rb = other.getComponentInParent<Rigidbody>();
+  if (!rb) return;
+  const float speed = std::max(glm::length(rb->velocity()), glm::length(rb->velocityBeforeStep()));
+  if (speed >= breakSpeed) breakOff();
+}
+
+void FractureChunk::breakOff() {
+  if (broken_) return;
+  broken_ = true;
+  transform().setParent(nullptr, true);
+  if (Rigidbody* rb = object().getComponent<Rigidbody>()) rb->setKinematic(false);
+  Fracturable::chunkBroke();
+}
+
+}  // namespace host

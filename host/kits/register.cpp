@@ -1,0 +1,137 @@
+#include "host/kits/register.h"
+
+#include "host/kits/animation_player.h"
+#include "host/kits/camera.h"
+#include "host/kits/camera_rig.h"
+#include "host/kits/chase_camera.h"
+#include "host/kits/character_controller.h"
+#include "host/kits/fracturable.h"
+#include "host/kits/free_look_rig.h"
+#include "host/kits/mesh_collider.h"
+#include "host/kits/mesh_renderer.h"
+#include "host/kits/particle_system.h"
+#include "host/kits/vehicle_controller.h"
+#include "host/scene/registry.h"
+#include "host/scene/scene_object.h"
+
+namespace host {
+namespace {
+
+void drawing(Registry& r) {
+  r.add<MaterialAsset>("MaterialAsset")
+      .field("color", &MaterialAsset::color, kOptional)
+      .field("texture", &MaterialAsset::texture, kOptional);
+  r.add<MeshRenderer>("MeshRenderer")
+      .field("mesh", &MeshRenderer::mesh, kOptional)
+      .field("material", &MeshRenderer::sharedMaterial, kOptional)
+      .field("color", &MeshRenderer::color, kOptional)
+      .field("texture", &MeshRenderer::texture, kOptional);
+  r.add<MeshCollider>("MeshCollider")
+      .field("isTrigger", static_cast<bool MeshCollider::*>(&Collider::isTrigger), kOptional)
+      .field("center", static_cast<Vec3 MeshCollider::*>(&Collider::center), kOptional)
+      .field("convex", &MeshCollider::convex, kOptional)
+      .op("setTrigger", static_cast<void (MeshCollider::*)(bool)>(&Collider::setTrigger));
+}
+
+void cameras(Registry& r) {
+  r.add<Camera>("Camera")
+      .field("fieldOfView", &Camera::fieldOfView, kOptional)
+      .field("nearClipPlane", &Camera::nearClipPlane, kOptional)
+      .field("farClipPlane", &Camera::farClipPlane, kOptional);
+  r.add<CameraMotor>("CameraMotor")
+      .field("distance", &CameraMotor::distance, kOptional)
+      .field("height", &CameraMotor::height, kOptional);
+  r.add<CameraRigController>("CameraRigController")
+      .field("anchor", &CameraRigController::anchor, kOptional)
+      .field("anchorOffset", &CameraRigController::anchorOffset, kOptional)
+      .field("motors", &CameraRigController::motors, kOptional)
+      .field("followRate", &CameraRigController::followRate, kOptional)
+      .op("setAnchor", &CameraRigController::setAnchorObject);
+  r.add<FreeLookCameraRig>("FreeLookCameraRig")
+      .field("target", &FreeLookCameraRig::target, kOptional)
+      .field("closestDistance", &FreeLookCameraRig::closestDistance, kOptional)
+      .field("distance", &FreeLookCameraRig::distance, kOptional)
+      .field("pivotHeight", &FreeLookCameraRig::pivotHeight, kOptional)
+      .field("yaw", &FreeLookCameraRig::yaw, kOptional)
+      .field("pitch", &FreeLookCameraRig::pitch, kOptional)
+      .field("followRate", &FreeLookCameraRig::followRate, kOptional)
+      .op("setTarget", &FreeLookCameraRig::setTargetObject)
+      .op("setClosestDistance", &FreeLookCameraRig::setClosestDistance);
+  r.add<ChaseCamera>("ChaseCamera")
+      .field("targetVehicle", &ChaseCamera::targetVehicle, kOptional)
+      .field("distance", &ChaseCamera::distance, kOptional)
+      .field("height", &ChaseCamera::height, kOptional)
+      .field("followRate", &ChaseCamera::followRate, kOptional)
+      .op("setTargetVehicle", &ChaseCamera::setTargetVehicleObject);
+}
+
+void machines(Registry& r) {
+  r.add<VehicleController>("VehicleController")
+      .field("drivingEnabled", &VehicleController::drivingEnabled, kOptional)
+      .field("tracked", &VehicleController::tracked, kOptional)
+      .field("maxSpeed", &VehicleController::maxSpeed, kOptional)
+      .field("acceleration", &VehicleController::acceleration, kOptional)
+      .field("maxSteerAngle", &VehicleController::maxSteerAngle, kOptional)
+      .field("turnRate", &VehicleController::turnRate, kOptional)
+      .field("wheelBase", &VehicleController::wheelBase, kOptional)
+      .field("trackWidth", &VehicleController::trackWidth, kOptional)
+      .field("wheelHeight", &VehicleController::wheelHeight, kOptional)
+      .field("wheelRadius", &VehicleController::wheelRadius, kOptional)
+      .field("suspensionLength", &VehicleController::suspensionLength, kOptional)
+      .op("setDrivingEnabled", &VehicleController::setDrivingEnabled);
+  r.add<CharacterController>("CharacterController")
+      .field("radius", &CharacterController::radius, kOptional)
+      .field("height", &CharacterController::height, kOptional)
+      .field("center", &CharacterController::center, kOptional)
+      .field("slopeLimit", &CharacterController::slopeLimit, kOptional)
+      .field("skinWidth", &CharacterController::skinWidth, kOptional);
+}
+
+void effects(Registry& r) {
+  r.add<ParticleSystem>("ParticleSystem")
+      .field("emitting", &ParticleSystem::emitting, kOptional)
+      .field("rate", &ParticleSystem::rate, kOptional)
+      .field("speed", &ParticleSystem::speed, kOptional)
+      .field("lifetime", &ParticleSystem::lifetime, kOptional)
+      .field("spread", &ParticleSystem::spread, kOptional)
+      .field("gravityModifier", &ParticleSystem::gravityModifier, kOptional)
+      .field("maxParticles", &ParticleSystem::maxParticles, kOptional)
+      .field("collides", &ParticleSystem::collides, kOptional)
+      .op("setEmissionEnabled", &ParticleSystem::setEmissionEnabled)
+      .op("clear", &ParticleSystem::clear);
+  r.add<Fracturable>("Fracturable")
+      .field("breakSpeed", &Fracturable::breakSpeed, kOptional)
+      .field("chunkMass", &Fracturable::chunkMass, kOptional)
+      .op("breakChunk", &Fracturable::breakChunk)
+      .op("breakAll", &Fracturable::breakAll)
+      .op("makeChunks", &Fracturable::makeChunks);
+  r.add<FractureChunk>("FractureChunk")
+      .field("breakSpeed", &FractureChunk::breakSpeed, kOptional)
+      .op("breakOff", &FractureChunk::breakOff);
+  r.add<AnimationClip>("AnimationClip")
+      .field("clipName", &AnimationClip::clipName, kOptional)
+      .field("target", &AnimationClip::target, kOptional)
+      .field("times", &AnimationClip::times, kOptional)
+      .field("positions", &AnimationClip::positions, kOptional)
+      .field("rotations", &AnimationClip::rotations, kOptional)
+      .field("scales", &AnimationClip::scales, kOptional)
+      .field("wrapMode", &AnimationClip::wrapMode, kOptional);
+  r.add<AnimationPlayer>("AnimationPlayer")
+      .field("clip", &AnimationPlayer::clip, kOptional)
+      .field("clips", &AnimationPlayer::clips, kOptional)
+      .field("playAutomatically", &AnimationPlayer::playAutomatically, kOptional)
+      .op("play", static_cast<void (AnimationPlayer::*)()>(&AnimationPlayer::play))
+      .op("playByName", &AnimationPlayer::playNamed)
+      .op("stop", &AnimationPlayer::stop);
+}
+
+}  // namespace
+
+void registerKitKinds(Registry& r) {
+  drawing(r);
+  cameras(r);
+  machines(r);
+  effects(r);
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+#pragma once
+// An engine with a physics world, flat ground and a driving-controls stand-in
+// whose named axes a test sets.
+#include <map>
+#include <string>
+
+#include "host/kits/driving_axes.h"
+#include "host/physics/collider.h"
+#include "host/physics/physics_world.h"
+#include "host/physics/rigidbody.h"
+#include "host/scene/engine.h"
+
+namespace host::testing {
+
+class TestAxes final : public InputSystem, public DrivingAxes {
+ public:
+  std::map<std::string, float, std::less<>> values;
+  void process() override {}
+  float axis(std::string_view name) const override {
+    auto it = values.find(name);
+    return it == values.end() ? 0.0f : it->second;
+  }
+};
+
+struct KitsFixture {
+  Engine engine;
+  PhysicsWorld world{engine};
+  TestAxes axes;
+
+  KitsFixture() { engine.input = &axes; }
+
+  SceneObject& ground(float size = 400.0f) {
+    SceneObject& g = engine.scene.createObject("Ground");
+    g.transform().setLocalPosition({0, -0.5f, 0});
+    g.addComponent<BoxCollider>().size = {size, 1, size};
+    return g;
+  }
+  SceneObject& box(const std::string& name, Vec3 position, Vec3 size, SceneObject* parent = nullptr) {
+    SceneObject& o = engine.scene.createObject(name, parent);
+    o.transform().setLocalPosition(position);
+    o.addComponent<BoxCollider>().size = size;
+    return o;
+  }
+  void seconds(double s) {
+    const int n = static_cast<int>(s * 60.0 + 0.5);
+    for (int i = 0; i < n; ++i) runFrame(engine, 1.0 / 60.0);
+  }
+};
+
+}  // namespace host::testing
