@@ -6,6 +6,7 @@
 // payload 48) and the order of writes to a shared value is the order of
 // creation. What is needed rarely or must not move while it runs (callbacks,
 // texts, loop counts) lives in a pool of stable extras.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -108,6 +109,14 @@ struct alignas(64) ValueSlot {
 };
 static_assert(sizeof(ValueSlot) == 64);
 
+// Hands the value at eased progress `e` to the setter. All four lanes, used
+// or not: one vector operation and no branch on the value's size.
+inline void applyValue(ValueSlot& slot, float e) {
+  float v[4];
+  for (int k = 0; k < 4; ++k) v[k] = slot.from[k] * (1.0f - e) + slot.to[k] * e;
+  slot.setter(v);
+}
+
 // What a tween needs only now and then. Addresses are stable: a callback may
 // run while other tweens are being made.
 struct Extras {
@@ -124,6 +133,10 @@ struct Extras {
 };
 
 inline constexpr std::uint32_t kNoExtras = 0xFFFFFFFFu;
+
+// Bad durations and delays (negative, NaN, infinite) become 0: the tween then
+// completes at once instead of never or at a nonsensical time.
+inline float sanitizeSeconds(float s) { return std::isfinite(s) && s > 0.0f ? s : 0.0f; }
 
 // Extras in chunks that never move; freed entries are reused first. The
 // setters and values of generic tweens, read every frame, sit in chunks of

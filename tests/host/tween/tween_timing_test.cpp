@@ -110,6 +110,28 @@ TEST_F(TweenTiming, ATweenMadeInACompletionFirstMovesOnTheNextFrame) {
   EXPECT_EQ(chainedDoneIn, 31u);
 }
 
+TEST_F(TweenTiming, TweensMadeInAPerUpdateCallbackWaitForTheNextFrame) {
+  // Many, so the engine's lists would have to grow in the middle of a frame.
+  std::vector<SceneObject*> made;
+  for (int i = 0; i < 200; ++i) made.push_back(&engine.scene.createObject("Made"));
+  bool spawned = false, done = false;
+  tweens.moveLocal(t, {1.0f, 0.0f, 0.0f}, 1.0f / 60.0f)
+      .onUpdate([&] {
+        if (spawned) return;
+        spawned = true;
+        for (SceneObject* o : made) tweens.moveLocal(o->transform(), {2.0f, 0.0f, 0.0f}, 0.0f);
+      })
+      .onComplete([&] { done = true; });
+  frames(1);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(x(t), 1.0f);
+  EXPECT_EQ(x(made.front()->transform()), 0.0f);
+  EXPECT_EQ(tweens.size(), made.size());
+  frames(1);
+  for (SceneObject* o : made) EXPECT_EQ(x(o->transform()), 2.0f);
+  EXPECT_EQ(tweens.size(), 0u);
+}
+
 TEST_F(TweenTiming, TweensWriteInCreationOrderSoTheLaterOneWins) {
   tweens.moveLocal(t, {1.0f, 0.0f, 0.0f}, 1.0f);
   tweens.moveLocal(t, {-1.0f, 0.0f, 0.0f}, 1.0f);
