@@ -14,7 +14,7 @@ using nlohmann::json;
 // Where references are looked up; no scene means "check the shape only".
 struct Ctx {
   const Scene* scene = nullptr;
-  std::type_index component = typeid(void);
+  const ComponentRefAccess* ref = nullptr;  // component-reference fields only
 };
 
 bool fail(std::string& e, std::string message) {
@@ -125,20 +125,6 @@ bool decode(const json& j, Ref<Transform>& out, const Ctx& ctx, std::string& e) 
   out = Ref<Transform>(o ? &o->transform() : nullptr);
   return true;
 }
-// Component references are Ref<T> for the field's own kind T; every Ref has
-// the same layout (one handle id), so they are written through Ref<Component>.
-bool decode(const json& j, Ref<Component>& out, const Ctx& ctx, std::string& e) {
-  SceneObject* o = nullptr;
-  if (!target(j, ctx, o, e)) return false;
-  Component* found = nullptr;
-  if (o)
-    for (const auto& c : o->components())
-      if (std::type_index(typeid(*c)) == ctx.component) found = c.get();
-  if (o && !found) return fail(e, "\"" + j.get<std::string>() + "\" has no component of the field's kind");
-  out = Ref<Component>(found);
-  return true;
-}
-
 json pathOf(const SceneObject* o) { return o ? json(o->path()) : json(nullptr); }
 json encode(bool v) { return v; }
 json encode(int v) { return v; }
@@ -151,11 +137,9 @@ json encode(const ClipRef& v) { return v.empty() ? json(nullptr) : json(v.name);
 json encode(const SpriteRef& v) { return v.empty() ? json(nullptr) : json(v.name); }
 json encode(const Ref<SceneObject>& r) { return pathOf(r.get()); }
 json encode(const Ref<Transform>& r) { return pathOf(r ? &r->object() : nullptr); }
-json encode(const Ref<Component>& r) { return pathOf(r ? &r->object() : nullptr); }
 
 template <class T>
-constexpr bool isRef = std::is_same_v<T, Ref<SceneObject>> || std::is_same_v<T, Ref<Transform>> ||
-                       std::is_same_v<T, Ref<Component>>;
+constexpr bool isRef = std::is_same_v<T, Ref<SceneObject>> || std::is_same_v<T, Ref<Transform>>;
 
 template <class T>
 bool decodeAny(const json& j, bool list, std::vector<T>& out, const Ctx& ctx, std::string& e) {
@@ -186,7 +170,7 @@ struct Typed {
       *static_cast<T*>(addr) = v[0];
     return true;
   }
-  static json read(void* addr, bool list) {
+  static json read(void* addr, bool list, const Ctx&) {
     if (!list) return encode(*static_cast<const T*>(addr));
     json out = json::array();
     for (const T& v : *static_cast<const std::vector<T>*>(addr)) out.push_back(encode(v));
@@ -207,6 +191,52 @@ struct Typed {
   }
 };
 
+// Component references are Ref<T> for the field's own kind T, reached
+// through the field's type-erased access; a component of a subclass of T fits.
+struct ComponentRefs {
+  static bool one(const json& j, const Ctx& ctx, Component*& out, std::string& e) {
+    SceneObject* o = nullptr;
+    out = nullptr;
+    if (!target(j, ctx, o, e)) return false;
+    if (!o) return true;
+    for (const auto& c : o->components())
+      if (ctx.ref->isA(*c)) {
+        out = c.get();
+        return true;
+      }
+    return fail(e, "\"" + j.get<std::string>() + "\" has no component of the field's kind");
+  }
+  static bool write(void* addr, bool list, const json& j, const Ctx& ctx, std::string& e) {
+    if (!list) {
+      Component* c = nullptr;
+      if (!one(j, ctx, c, e)) return false;
+      ctx.ref->set(addr, c);
+      return true;
+    }
+    if (!j.is_array()) return fail(e, "expected a list");
+    std::vector<Component*> found(j.size(), nullptr);
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (!one(j[i], ctx, found[i], e)) return fail(e, "[" + std::to_string(i) + "]: " + e);
+    ctx.ref->resize(addr, found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) ctx.ref->set(ctx.ref->at(addr, i), found[i]);
+    return true;
+  }
+  static json read(void* addr, bool list, const Ctx& ctx) {
+    auto path = [](Component* c) { return pathOf(c ? &c->object() : nullptr); };
+    if (!list) return path(ctx.ref->get(addr));
+    json out = json::array();
+    for (std::size_t i = 0; i < ctx.ref->size(addr); ++i)
+      out.push_back(path(ctx.ref->get(ctx.ref->at(addr, i))));
+    return out;
+  }
+  static bool canonical(const json& j, bool list, json& out, std::string& e) {
+    std::vector<Ref<SceneObject>> shapeOnly;
+    if (!decodeAny(j, list, shapeOnly, Ctx{}, e)) return false;
+    out = j;
+    return true;
+  }
+};
+
 template <class F>
 bool withType(FieldKind k, std::string& e, F&& f) {
   switch (k) {
@@ -219,7 +249,7 @@ bool withType(FieldKind k, std::string& e, F&& f) {
     case FieldKind::Colour: return f(Typed<Color>{});
     case FieldKind::Object: return f(Typed<Ref<SceneObject>>{});
     case FieldKind::Transform: return f(Typed<Ref<Transform>>{});
-    case FieldKind::Component: return f(Typed<Ref<Component>>{});
+    case FieldKind::Component: return f(ComponentRefs{});
     case FieldKind::Clip: return f(Typed<ClipRef>{});
     case FieldKind::Sprite: return f(Typed<SpriteRef>{});
     case FieldKind::Event: return fail(e, "an event field has no value to set or compare");
@@ -230,6 +260,7 @@ bool withType(FieldKind k, std::string& e, F&& f) {
 }  // namespace
 
 SceneObject* findObjectByPath(const Scene& scene, std::string_view path) {
+  if (path.starts_with('/')) path.remove_prefix(1);  // "/Level/Arm" as scene files write it
   const std::size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (const auto& root : scene.roots()) {
@@ -252,7 +283,8 @@ bool checkFieldValue(const FieldType& type, const json& value, std::string& erro
 
 bool writeField(const Field& field, Component& component, const json& value, const Scene& scene,
                 std::string& error) {
-  const Ctx ctx{&scene, field.type.component};
+  const Ctx ctx{&scene, field.type.ref};
+  if (field.type.kind == FieldKind::Component && !ctx.ref) return fail(error, "no access to this reference");
   void* addr = field.address(component);
   return withType(field.type.kind, error, [&](auto typed) {
     return decltype(typed)::write(addr, field.type.list, value, ctx, error);
@@ -261,10 +293,12 @@ bool writeField(const Field& field, Component& component, const json& value, con
 
 json readField(const Field& field, Component& component) {
   void* addr = field.address(component);
+  const Ctx ctx{nullptr, field.type.ref};
+  if (field.type.kind == FieldKind::Component && !ctx.ref) return nullptr;
   json out;
   std::string ignored;
   withType(field.type.kind, ignored, [&](auto typed) {
-    out = decltype(typed)::read(addr, field.type.list);
+    out = decltype(typed)::read(addr, field.type.list, ctx);
     return true;
   });
   return out;

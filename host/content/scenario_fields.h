@@ -14,7 +14,8 @@ namespace host {
 class Scene;
 
 // The object at "Root/Child/Grandchild" whether active or not; a plain name
-// finds a root of that name first, then any object of that name.
+// finds a root of that name first, then any object of that name. A leading
+// '/' is allowed, as in scene files.
 SceneObject* findObjectByPath(const Scene& scene, std::string_view path);
 
 // Checks that `value` has the shape `type` needs (references are not resolved).

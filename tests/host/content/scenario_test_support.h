@@ -28,6 +28,7 @@ class Probe : public Component {
   std::string label;
   std::vector<int> steps;
   Ref<SceneObject> target;
+  Ref<Probe> buddy;
 
   void awake() override { log("Probe awake " + object().name()); }
   void bump() { ++count; }
@@ -46,6 +47,7 @@ inline void registerProbe(Registry& r) {
       .field("label", &Probe::label)
       .field("steps", &Probe::steps)
       .field("target", &Probe::target, kOptional)
+      .field("buddy", &Probe::buddy, kOptional)
       .op("Bump", &Probe::bump)
       .op("Add", &Probe::add)
       .op("Say", &Probe::say)

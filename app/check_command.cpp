@@ -1,0 +1,85 @@
+#include "app/check_command.h"
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "app/engine_setup.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders of a content root that hold scenes and prefabs; settings such
+// as game.json sit beside them and are not scene files.
+constexpr const char* kContentFolders[] = {"scenes", "prefabs", "levels"};
+
+void addJsonFiles(const fs::path& dir, std::vector<fs::path>& files) {
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec),
+       end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+  }
+}
+
+// Scene and prefab files: those of a content root's folders, or every JSON
+// file of a plain folder. Sorted, so the output repeats.
+std::vector<fs::path> contentFiles(const fs::path& dir) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  bool isRoot = false;
+  for (const char* sub : kContentFolders) {
+    if (!fs::is_directory(dir / sub, ec)) continue;
+    isRoot = true;
+    addJsonFiles(dir / sub, files);
+  }
+  if (!isRoot && !fs::exists(dir / "game.json", ec)) addJsonFiles(dir, files);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The content root a file belongs to: the nearest folder above it holding
+// one of the content folders (prefab paths are resolved from there).
+fs::path rootOf(const fs::path& file) {
+  std::error_code ec;
+  for (fs::path p = fs::absolute(file, ec).parent_path(); !p.empty(); p = p.parent_path()) {
+    for (const char* sub : kContentFolders)
+      if (fs::is_directory(p / sub, ec)) return p;
+    if (p == p.root_path()) break;
+  }
+  return file.parent_path();
+}
+
+}  // namespace
+
+int runCheck(const fs::path& target, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  const bool isDir = fs::is_directory(target, ec);
+  if (!isDir && !fs::is_regular_file(target, ec)) {
+    err << "groundworks check: " << target.string() << ": no such folder or file\n";
+    return 2;
+  }
+  const fs::path root = isDir ? target : rootOf(target);
+  host::Engine engine;
+  registerGameKinds(engine.registry);
+  const host::SceneLoader loader(engine.registry, root);
+  const std::vector<fs::path> files = isDir ? contentFiles(target) : std::vector<fs::path>{target};
+  std::size_t faults = 0, faulty = 0;
+  for (const fs::path& f : files) {
+    const std::vector<host::ContentError> errors = loader.check(f);
+    for (const host::ContentError& e : errors) out << e.describe() << '\n';
+    faults += errors.size();
+    faulty += errors.empty() ? 0 : 1;
+  }
+  out << "checked " << files.size() << " file" << (files.size() == 1 ? "" : "s") << ": ";
+  if (faults == 0)
+    out << "no faults\n";
+  else
+    out << faults << " fault" << (faults == 1 ? "" : "s") << " in " << faulty << " file"
+        << (faulty == 1 ? "" : "s") << '\n';
+  return faults == 0 ? 0 : 1;
+}
+
+}  // namespace app

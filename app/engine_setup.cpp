@@ -1,0 +1,106 @@
+#include "app/engine_setup.h"
+
+#include "flow/register.h"
+#include "host/audio/register.h"
+#include "host/content/scenario_driver.h"
+#include "host/physics/register.h"
+#include "host/ui/register.h"
+#include "missions/register.h"
+
+#ifndef GW_SOURCE_DIR
+#define GW_SOURCE_DIR "."
+#endif
+
+namespace app {
+namespace {
+
+// Registration runs before the loader is made, so the loader sees every kind.
+host::Registry& registered(host::Registry& r) {
+  registerGameKinds(r);
+  return r;
+}
+
+nlohmann::json prefValueJson(const host::PrefValue& v) {
+  return std::visit([](auto x) { return nlohmann::json(x); }, v);
+}
+
+// The ads service grows a switch; this keeps the setup building before it does.
+template <class E>
+void switchAds(E& engine, bool on) {
+  if constexpr (requires { engine.services.setAdsEnabled(on); }) engine.services.setAdsEnabled(on);
+}
+
+}  // namespace
+
+void registerGameKinds(host::Registry& registry) {
+  host::registerPhysicsKinds(registry);
+  host::registerAudioKinds(registry);
+  host::registerUiKinds(registry);
+  groundworks::registerFlowKinds(registry);
+  groundworks::registerMissionKinds(registry);
+}
+
+std::filesystem::path defaultContentRoot() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("content", ec) &&
+      std::filesystem::exists("content/game.json", ec))
+    return "content";
+  return std::filesystem::path(GW_SOURCE_DIR) / "content";
+}
+
+Game::Game(const GameSetup& setup)
+    : loader(registered(engine.registry), setup.contentRoot),
+      scenes(engine, source, {setup.headless ? setup.loadSharePerFrame : 0.0f}),
+      setup_(setup) {
+  engine.sceneChanger = &scenes;
+  if (setup.headless) wireEventLog();
+  switchAds(engine, !setup.noAds);
+  openStore();
+}
+
+Game::~Game() {
+  // The engine outlives these members' users only if they let go of it first.
+  engine.sceneChanger = nullptr;
+  engine.prefs.setObserver({});
+  engine.events = nullptr;
+  if (events) events->detach();
+}
+
+void Game::wireEventLog() {
+  events = std::make_unique<host::EventLog>(engine.clock);
+  events->attach(engine.log);
+  engine.events = events.get();
+  engine.prefs.setObserver([this](std::string_view key, const std::optional<host::PrefValue>& v) {
+    nlohmann::json data{{"key", std::string(key)}};
+    data["value"] = v ? prefValueJson(*v) : nlohmann::json(nullptr);
+    events->record("prefs", data);
+  });
+}
+
+void Game::openStore() {
+  paths_ = host::resolveDataPaths(host::processEnvironment(), setup_.dataDir);
+  if (!paths_.ok()) {
+    setupError_ = paths_.error;
+    return;
+  }
+  if (!engine.prefs.open(paths_.config, engine.log))
+    setupError_ = "the preferences store in " + paths_.config.string() +
+                  " cannot be used (see the log)";
+}
+
+bool Game::writeEventsTo(const std::filesystem::path& file, std::string& error) {
+  if (!events) {
+    error = "no event log in this run";
+    return false;
+  }
+  eventsFile_.open(file, std::ios::binary | std::ios::trunc);
+  if (!eventsFile_) {
+    error = "cannot write the event log to " + file.string();
+    return false;
+  }
+  eventsFile_ << events->text() << std::flush;
+  events->setOutput(&eventsFile_);
+  return true;
+}
+
+}  // namespace app

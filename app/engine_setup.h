@@ -1,0 +1,72 @@
+#pragma once
+// Builds the engine the game runs on: every folder's component kinds, the
+// scene manager, the preferences store in the config folder and, in headless
+// runs, the event log. One object owns it all, in the order it must be built
+// and torn down.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "host/content/event_log.h"
+#include "host/content/loader.h"
+#include "host/content/scene_manager.h"
+#include "host/content/scene_source.h"
+#include "host/scene/engine.h"
+#include "host/services/paths.h"
+
+namespace host {
+class ScenarioUi;
+}
+
+namespace app {
+
+// Every component kind of the game, one registration list per folder.
+void registerGameKinds(host::Registry& registry);
+
+// The content/ folder: ./content when the program runs from a checkout, else
+// the one of the source tree it was built from.
+std::filesystem::path defaultContentRoot();
+
+struct GameSetup {
+  std::filesystem::path contentRoot;
+  std::filesystem::path dataDir;  // empty: the XDG locations
+  bool headless = false;
+  bool noAds = false;
+  float loadSharePerFrame = 0.05f;  // headless pacing of background loads
+};
+
+class Game {
+ public:
+  explicit Game(const GameSetup& setup);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Why the game cannot run (no data folder, unusable store); empty when fine.
+  const std::string& setupError() const { return setupError_; }
+  const host::DataPaths& paths() const { return paths_; }
+
+  host::Engine engine;
+  host::SceneLoader loader;
+  host::LoaderSceneSource source{loader};
+  host::SceneManager scenes;
+  // Headless runs only.
+  std::unique_ptr<host::EventLog> events;
+  // The finger of scenarios; nullptr until the UI folder provides one.
+  std::unique_ptr<host::ScenarioUi> scenarioUi;
+
+  // Also writes the event log to `file` as it grows.
+  bool writeEventsTo(const std::filesystem::path& file, std::string& error);
+
+ private:
+  void openStore();
+  void wireEventLog();
+
+  GameSetup setup_;
+  host::DataPaths paths_;
+  std::string setupError_;
+  std::ofstream eventsFile_;
+};
+
+}  // namespace app

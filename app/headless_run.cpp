@@ -1,0 +1,83 @@
+#include "app/headless_run.h"
+
+#include <stdlib.h>
+
+#include <ostream>
+
+#include "app/engine_setup.h"
+#include "host/content/scenario_runner.h"
+
+namespace app {
+namespace {
+
+// A scenario sets store values; played against the player's own store it
+// would overwrite their progress. Without --data-dir a run gets a private
+// folder of its own, removed when it ends.
+class ScratchDataDir {
+ public:
+  ScratchDataDir() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "groundworks-XXXXXX").string();
+    if (ec) pattern = "/tmp/groundworks-XXXXXX";
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchDataDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bool echo) {
+  host::ScenarioFileError fileError;
+  std::optional<host::Scenario> scenario = host::readScenarioFile(options.scenario, fileError);
+  if (!scenario) {
+    err << "groundworks: bad scenario: " << fileError.describe() << '\n';
+    return 2;
+  }
+  if (options.seed) scenario->seed = *options.seed;
+
+  std::optional<ScratchDataDir> scratch;
+  if (options.dataDir.empty()) {
+    scratch.emplace();
+    if (scratch->path().empty()) {
+      err << "groundworks: no temporary folder for the run's data; give --data-dir DIR\n";
+      return 2;
+    }
+  }
+  GameSetup setup;
+  setup.contentRoot = scenario->content.empty() ? defaultContentRoot() : scenario->content;
+  setup.dataDir = scratch ? scratch->path() : options.dataDir;
+  setup.headless = true;
+  setup.noAds = options.noAds;
+  setup.loadSharePerFrame = scenario->loadSharePerFrame;
+  Game game(setup);
+  if (!game.setupError().empty()) {
+    err << "groundworks: " << game.setupError() << '\n';
+    return 2;
+  }
+  std::string error;
+  if (!options.logFile.empty() && !game.writeEventsTo(options.logFile, error)) {
+    err << "groundworks: " << error << '\n';
+    return 2;
+  }
+  if (echo) game.events->setOutput(&out);
+
+  const host::ScenarioResult result =
+      host::runScenario(*scenario, {game.engine, game.scenes, *game.events, game.scenarioUi.get()});
+  if (result.exitCode == 0) {
+    out << "scenario " << options.scenario.string() << ": passed, " << scenario->steps.size()
+        << " steps in " << result.frames << " frames\n";
+  } else {
+    err << "scenario " << options.scenario.string() << ": "
+        << (result.exitCode == 2 ? "bad scenario: " : "failed: ") << result.message << '\n';
+  }
+  return result.exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The command line of `groundworks`.
+//
+//   groundworks                                   the headless demo (no window yet)
+//   groundworks check [DIR or FILE]               validate scenes and prefabs
+//   groundworks --headless --scenario FILE [--log FILE] [--data-dir DIR]
+//               [--seed N] [--no-ads]
+//   groundworks --help
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Command { Demo, Check, Headless, Help };
+
+struct Options {
+  Command command = Command::Demo;
+  std::filesystem::path checkTarget;  // empty: the content folder
+  std::filesystem::path scenario;
+  std::filesystem::path logFile;      // empty: no event log file
+  std::filesystem::path dataDir;      // empty: the XDG locations
+  std::optional<std::uint64_t> seed;  // overrides the scenario's
+  bool noAds = false;
+};
+
+// Reads the arguments after the program name. On a bad command line returns
+// nullopt and sets `error` to a message naming the option.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* usageText();
+
+}  // namespace app
