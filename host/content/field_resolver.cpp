@@ -124,13 +124,13 @@ class Resolver {
         return true;
       case FieldKind::Text:
         if (v.type != Type::String) return expected(v, "a string", at);
-        out = TextValue{std::string(v.text)};
+        out = TextValue{std::string(v.text())};
         return true;
       case FieldKind::Clip:
       case FieldKind::Sprite:
         if (v.type == Type::Null) return out = TextValue{}, true;
         if (v.type != Type::String) return expected(v, "an asset name or null", at);
-        out = TextValue{std::string(v.text)};
+        out = TextValue{std::string(v.text())};
         return true;
       case FieldKind::Vec2:
         if (!json::readFloats(doc(), v, 2, f, why)) return fail(&v, why, at), false;
@@ -163,8 +163,8 @@ class Resolver {
   // -1 with the fault reported when the path leads nowhere.
   std::int32_t path(const Value& v, const std::string& at) {
     std::string why;
-    const std::int32_t n = resolvePath(tree_, v.text, node_, why);
-    if (n < 0) fail(&v, "reference \"" + std::string(v.text) + "\": " + why, at);
+    const std::int32_t n = resolvePath(tree_, v.text(), node_, why);
+    if (n < 0) fail(&v, "reference \"" + std::string(v.text()) + "\": " + why, at);
     return n;
   }
 
@@ -226,24 +226,24 @@ class Resolver {
     const Value *target = nullptr, *kind = nullptr, *op = nullptr, *arg = nullptr;
     for (std::uint32_t i = 0; i < c.count; ++i) {
       const Value& m = doc().child(c, i);
-      if (m.key == "target") target = &m;
-      else if (m.key == "component") kind = &m;
-      else if (m.key == "operation") op = &m;
-      else if (m.key == "arg") arg = &m;
-      else return fail(&m, "unknown key \"" + std::string(m.key) + "\" in a call", at), false;
+      if (m.key() == "target") target = &m;
+      else if (m.key() == "component") kind = &m;
+      else if (m.key() == "operation") op = &m;
+      else if (m.key() == "arg") arg = &m;
+      else return fail(&m, "unknown key \"" + std::string(m.key()) + "\" in a call", at), false;
     }
     if (!target || target->type != Type::String) return fail(&c, "a call needs \"target\": a path to an object", at), false;
     if (!op || op->type != Type::String) return fail(&c, "a call needs \"operation\": a name", at), false;
     call.target = path(*target, at);
     if (call.target < 0) return false;
-    const std::string opName(op->text);
-    if (!kind || (kind->type == Type::String && kind->text == "SceneObject")) {
+    const std::string opName(op->text());
+    if (!kind || (kind->type == Type::String && kind->text() == "SceneObject")) {
       call.operation = registry_.objectOperation(opName);
       if (!call.operation) return fail(op, "a scene object has no operation \"" + opName + "\"", at), false;
     } else {
       if (kind->type != Type::String) return expected(*kind, "a component kind name", at);
-      call.kind = registry_.find(kind->text);
-      if (!call.kind) return fail(kind, "unknown component kind \"" + std::string(kind->text) + "\"", at), false;
+      call.kind = registry_.find(kind->text());
+      if (!call.kind) return fail(kind, "unknown component kind \"" + std::string(kind->text()) + "\"", at), false;
       const auto& comps = tree_.nodes[call.target].components;
       if (std::none_of(comps.begin(), comps.end(), [&](const NodeComponent& nc) { return nc.kind == call.kind; }))
         return fail(kind, "\"" + tree_.pathOf(call.target) + "\" has no " + call.kind->name, at), false;
@@ -297,7 +297,7 @@ class Resolver {
         return true;
       case ArgType::Text:
         if (found != Type::String) return mismatch(arg ? json::typeName(found) : "none");
-        call.arg = std::string(arg->text);
+        call.arg = std::string(arg->text());
         return true;
       case ArgType::Object: {
         if (found == Type::Null) return call.arg = RefTarget{}, true;

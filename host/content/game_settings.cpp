@@ -47,10 +47,10 @@ struct Reader {
     const std::string where = std::string(secName) + "." + key;
     const json::Value* v = doc.member(*sec, key);
     if (!v || v->type != json::Type::String) return fault(v ? v : sec, where, "expected a string");
-    if (address && !isWebAddress(v->text))
+    if (address && !isWebAddress(v->text()))
       return fault(v, where, "expected an http:// or https:// address without spaces");
-    if (!address && !isSceneName(v->text)) return fault(v, where, "expected a scene name without '/'");
-    out = std::string(v->text);
+    if (!address && !isSceneName(v->text())) return fault(v, where, "expected a scene name without '/'");
+    out = std::string(v->text());
   }
 };
 

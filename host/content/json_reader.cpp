@@ -66,7 +66,9 @@ class Parser {
         error_(error),
         begin_(reinterpret_cast<const unsigned char*>(doc.source_.data())),
         p_(begin_),
-        end_(begin_ + doc.source_.size()) {}
+        end_(begin_ + doc.source_.size()) {
+    stack_.reserve(1024);
+  }
 
   bool run() {
     if (end_ - p_ >= 3 && p_[0] == 0xEF && p_[1] == 0xBB && p_[2] == 0xBF) p_ += 3;
@@ -102,8 +104,13 @@ class Parser {
       case '{': return container(depth, Type::Object);
       case '[': return container(depth, Type::Array);
       case '"': {
-        Value& v = push(Type::String);
-        return string(v.text);
+        push(Type::String);
+        std::string_view text;
+        if (!string(text)) return false;
+        Value& v = stack_.back();
+        v.textData = text.data();
+        v.textLength = static_cast<std::uint32_t>(text.size());
+        return true;
       }
       case 't': return literal("true", Type::Bool, true);
       case 'f': return literal("false", Type::Bool, false);
@@ -145,7 +152,8 @@ class Parser {
         skipSpace();
       }
       if (!value(depth + 1)) return false;
-      stack_.back().key = key;
+      stack_.back().keyData = key.data();
+      stack_.back().keyLength = static_cast<std::uint32_t>(key.size());
       skipSpace();
       if (p_ < end_ && *p_ == ',') {
         ++p_;
@@ -200,7 +208,6 @@ class Parser {
       auto r = std::from_chars(first, last, i);
       if (r.ec == std::errc() && r.ptr == last) {
         v.integer = i;
-        v.number = static_cast<double>(i);
         return true;
       }
     }
@@ -208,7 +215,7 @@ class Parser {
     auto r = std::from_chars(first, last, d);
     if (r.ec != std::errc() || r.ptr != last) return failAt(start, "number out of range");
     v.type = Type::Float;
-    v.number = d;
+    v.real = d;
     return true;
   }
 
@@ -321,6 +328,7 @@ bool Document::parse(std::string source, ParseError& error) {
     error = {0, "file too large"};
     return false;
   }
+  values_.reserve(source_.size() / 8 + 1);
   values_.emplace_back();  // the root's slot, filled when parsing ends
   Parser parser(*this, error);
   if (parser.run()) return true;
@@ -333,7 +341,7 @@ const Value* Document::member(const Value& object, std::string_view key) const {
   if (object.type != Type::Object) return nullptr;
   for (std::uint32_t i = 0; i < object.count; ++i) {
     const Value& m = values_[object.first + i];
-    if (m.key == key) return &m;
+    if (m.key() == key) return &m;
   }
   return nullptr;
 }

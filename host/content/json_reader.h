@@ -21,18 +21,26 @@ inline constexpr int kMaxDepth = 256;
 enum class Type : std::uint8_t { Null, Bool, Int, Float, String, Array, Object };
 const char* typeName(Type t);
 
+// 40 bytes: a level holds hundreds of thousands of these.
 struct Value {
-  Type type = Type::Null;
-  bool boolean = false;
-  std::int64_t integer = 0;  // Int
-  double number = 0.0;       // Float, and Int as a double
-  std::string_view text;     // String
-  std::string_view key;      // the member name when this is an object member
+  std::string_view text() const { return {textData, textLength}; }  // String
+  std::string_view key() const { return {keyData, keyLength}; }     // an object member's name
+  bool isNumber() const { return type == Type::Int || type == Type::Float; }
+  double number() const { return type == Type::Int ? static_cast<double>(integer) : real; }
+
+  const char* keyData = "";
+  union {
+    const char* textData = "";
+    std::int64_t integer;  // Int
+    double real;           // Float
+  };
+  std::uint32_t keyLength = 0;
+  std::uint32_t textLength = 0;
   std::uint32_t first = 0;   // Array/Object: index of the first child
   std::uint32_t count = 0;   // Array/Object: number of children
   std::uint32_t offset = 0;  // byte offset of the value in the source
-
-  bool isNumber() const { return type == Type::Int || type == Type::Float; }
+  Type type = Type::Null;
+  bool boolean = false;
 };
 
 struct ParseError {

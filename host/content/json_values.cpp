@@ -11,7 +11,7 @@ bool readInt(const Value& v, int& out, std::string& why) {
     out = static_cast<int>(v.integer);
     return true;
   }
-  if (v.type == Type::Int || (v.type == Type::Float && std::floor(v.number) == v.number))
+  if (v.type == Type::Int || (v.type == Type::Float && std::floor(v.real) == v.real))
     why = "out of range for an int (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
   else
     why = std::string("expected an int, found ") + typeName(v.type);
@@ -23,21 +23,21 @@ bool readFloat(const Value& v, float& out, std::string& why) {
     why = std::string("expected a float, found ") + typeName(v.type);
     return false;
   }
-  if (!(std::fabs(v.number) <= FLT_MAX)) {
+  if (!(std::fabs(v.number()) <= FLT_MAX)) {
     why = "out of range for a float";
     return false;
   }
-  out = static_cast<float>(v.number);
+  out = static_cast<float>(v.number());
   return true;
 }
 
 bool readFloats(const Document& doc, const Value& v, int n, float* out, std::string& why,
                 bool optionalLast) {
-  const std::string wanted = optionalLast ? "a list of " + std::to_string(n - 1) + " or " +
-                                                std::to_string(n) + " numbers"
-                                          : "a list of " + std::to_string(n) + " numbers";
   const int count = static_cast<int>(v.count);
   if (v.type != Type::Array || (count != n && !(optionalLast && count == n - 1))) {
+    const std::string wanted = optionalLast ? "a list of " + std::to_string(n - 1) + " or " +
+                                                  std::to_string(n) + " numbers"
+                                            : "a list of " + std::to_string(n) + " numbers";
     why = "expected " + wanted + ", found " +
           (v.type == Type::Array ? "a list of " + std::to_string(count) : std::string(typeName(v.type)));
     return false;

@@ -113,8 +113,8 @@ class Expander {
     const Value* objects = nullptr;
     for (std::uint32_t i = 0; i < root.count; ++i) {
       const Value& m = doc(file).child(root, i);
-      if (m.key == "objects") objects = &m;
-      else fault(file, &m, -1, "unknown key \"" + std::string(m.key) + "\" at the top of the file");
+      if (m.key() == "objects") objects = &m;
+      else fault(file, &m, -1, "unknown key \"" + std::string(m.key()) + "\" at the top of the file");
     }
     if (!objects || objects->type != Type::Array) {
       fault(file, objects ? objects : &root, -1, "expected \"objects\": a list of objects");
@@ -125,12 +125,12 @@ class Expander {
 
   // A file named in "prefab" or "include", relative to the content root.
   std::int32_t referencedFile(std::uint32_t file, const Value& v, std::int32_t node, const char* what) {
-    if (v.type != Type::String || !isSafeContentPath(v.text)) {
+    if (v.type != Type::String || !isSafeContentPath(v.text())) {
       fault(file, &v, node, std::string("\"") + what +
                                 "\" needs a path inside the content folder, such as \"prefabs/truck.json\"");
       return -1;
     }
-    const std::string rel(v.text);
+    const std::string rel(v.text());
     std::string unreadable;
     const std::int32_t index = load(root_ / rel, (root_ / rel).string(), unreadable);
     if (!unreadable.empty()) fault(file, &v, node, std::string("cannot use ") + what + " \"" + rel + "\": " + unreadable);
@@ -182,7 +182,7 @@ class Expander {
     if (const Value* prefab = doc(file).member(desc, "prefab")) return instance(desc, *prefab, file, parent, rename);
     std::string_view n = "?";
     if (!rename.empty()) n = rename;
-    else if (name && name->type == Type::String && isValidName(name->text)) n = name->text;
+    else if (name && name->type == Type::String && isValidName(name->text())) n = name->text();
     else fault(file, name ? name : &desc, parent, badName(name));
     const std::int32_t node = newNode(file, desc, parent, n);
     if (node < 0) return;
@@ -190,10 +190,10 @@ class Expander {
     const Value* children = nullptr;
     for (std::uint32_t i = 0; i < desc.count; ++i) {
       const Value& m = doc(file).child(desc, i);
-      if (m.key == "name") continue;
-      if (m.key == "include") include = &m;
-      else if (m.key == "children") children = &m;
-      else if (m.key == "overrides") fault(file, &m, node, "\"overrides\" apply only to prefab instances");
+      if (m.key() == "name") continue;
+      if (m.key() == "include") include = &m;
+      else if (m.key() == "children") children = &m;
+      else if (m.key() == "overrides") fault(file, &m, node, "\"overrides\" apply only to prefab instances");
       else poseOrComponents(m, file, node);
     }
     if (include) includeFile(*include, file, node);
@@ -203,7 +203,7 @@ class Expander {
   static std::string badName(const Value* name) {
     if (!name) return "object has no \"name\"";
     if (name->type != Type::String) return std::string("\"name\": expected a string, found ") + json::typeName(name->type);
-    return "object name \"" + std::string(name->text) + "\" must be non-empty, without '/', and not \".\" or \"..\"";
+    return "object name \"" + std::string(name->text()) + "\" must be non-empty, without '/', and not \".\" or \"..\"";
   }
 
   void childList(const Value& list, std::uint32_t file, std::int32_t node) {
@@ -219,24 +219,24 @@ class Expander {
     std::string why;
     auto flag = [&](bool& out) {
       if (m.type == Type::Bool) out = m.boolean;
-      else fault(file, &m, node, "\"" + std::string(m.key) + "\": expected true or false, found " + json::typeName(m.type));
+      else fault(file, &m, node, "\"" + std::string(m.key()) + "\": expected true or false, found " + json::typeName(m.type));
     };
     auto vec = [&](Vec3& out) {
       float f[3];
       if (json::readFloats(doc(file), m, 3, f, why)) out = Vec3(f[0], f[1], f[2]);
-      else fault(file, &m, node, "\"" + std::string(m.key) + "\": " + why);
+      else fault(file, &m, node, "\"" + std::string(m.key()) + "\": " + why);
     };
     Node& n = tree_.nodes[node];
-    if (m.key == "tag") {
-      if (m.type == Type::String && !m.text.empty()) n.tag = m.text;
+    if (m.key() == "tag") {
+      if (m.type == Type::String && !m.text().empty()) n.tag = m.text();
       else fault(file, &m, node, "\"tag\": expected a non-empty string");
-    } else if (m.key == "active") flag(n.active);
-    else if (m.key == "static") flag(n.isStatic);
-    else if (m.key == "position") vec(n.position);
-    else if (m.key == "rotation") vec(n.euler);
-    else if (m.key == "scale") vec(n.scale);
-    else if (m.key == "components") components(m, file, node, false);
-    else fault(file, &m, node, "unknown key \"" + std::string(m.key) + "\"");
+    } else if (m.key() == "active") flag(n.active);
+    else if (m.key() == "static") flag(n.isStatic);
+    else if (m.key() == "position") vec(n.position);
+    else if (m.key() == "rotation") vec(n.euler);
+    else if (m.key() == "scale") vec(n.scale);
+    else if (m.key() == "components") components(m, file, node, false);
+    else fault(file, &m, node, "unknown key \"" + std::string(m.key()) + "\"");
   }
 
   // Adds components (or, for an override, changes the node's existing ones).
@@ -245,6 +245,7 @@ class Expander {
       fault(file, &list, node, std::string("\"components\": expected a list, found ") + json::typeName(list.type));
       return;
     }
+    if (!change) tree_.nodes[node].components.reserve(tree_.nodes[node].components.size() + list.count);
     for (std::uint32_t i = 0; i < list.count; ++i) component(doc(file).child(list, i), file, node, change);
   }
 
@@ -254,10 +255,10 @@ class Expander {
       fault(file, &desc, node, "a component needs \"kind\": the name of a component kind");
       return;
     }
-    const std::string kn(kindName->text);
-    const Kind* kind = registry_.find(kn);
+    const std::string_view kn = kindName->text();
+    const Kind* kind = findKind(kn);
     if (!kind) {
-      fault(file, kindName, node, "unknown component kind \"" + kn + "\"", kn);
+      fault(file, kindName, node, "unknown component kind \"" + std::string(kn) + "\"", std::string(kn));
       return;
     }
     NodeComponent* target = change ? existing(desc, file, node, *kind) : nullptr;
@@ -268,11 +269,11 @@ class Expander {
     }
     for (std::uint32_t i = 0; i < desc.count; ++i) {
       const Value& m = doc(file).child(desc, i);
-      if (m.key == "kind" || (change && m.key == "index")) continue;
-      if (m.key == "enabled" && m.type == Type::Bool) target->enabled = m.boolean;
-      else if (m.key == "enabled") fault(file, &m, node, "\"enabled\": expected true or false", kn);
-      else if (m.key == "fields") fields(m, file, node, *target);
-      else fault(file, &m, node, "unknown key \"" + std::string(m.key) + "\" in a component", kn);
+      if (m.key() == "kind" || (change && m.key() == "index")) continue;
+      if (m.key() == "enabled" && m.type == Type::Bool) target->enabled = m.boolean;
+      else if (m.key() == "enabled") fault(file, &m, node, "\"enabled\": expected true or false", kind->name);
+      else if (m.key() == "fields") fields(m, file, node, *target);
+      else fault(file, &m, node, "unknown key \"" + std::string(m.key()) + "\" in a component", kind->name);
     }
   }
 
@@ -296,20 +297,22 @@ class Expander {
       fault(file, &list, node, "\"fields\": expected an object of field values", c.kind->name);
       return;
     }
-    std::vector<const Field*> seen;
+    // Fields set by this list, by index in the kind (to catch one set twice).
+    std::vector<bool> seen(c.kind->fields.size(), false);
+    c.fields.reserve(c.fields.size() + list.count);
     for (std::uint32_t i = 0; i < list.count; ++i) {
       const Value& v = doc(file).child(list, i);
-      const std::string name(v.key);
-      const Field* field = c.kind->field(name);
+      const Field* field = c.kind->field(v.key());
       if (!field) {
-        fault(file, &v, node, "unknown field", c.kind->name, name);
+        fault(file, &v, node, "unknown field", c.kind->name, std::string(v.key()));
         continue;
       }
-      if (std::find(seen.begin(), seen.end(), field) != seen.end()) {
-        fault(file, &v, node, "field set twice", c.kind->name, name);
+      const auto index = static_cast<std::size_t>(field - c.kind->fields.data());
+      if (seen[index]) {
+        fault(file, &v, node, "field set twice", c.kind->name, field->name);
         continue;
       }
-      seen.push_back(field);
+      seen[index] = true;
       auto it = std::find_if(c.fields.begin(), c.fields.end(), [&](const FieldSource& s) { return s.field == field; });
       if (it != c.fields.end()) *it = {field, &v, file};
       else c.fields.push_back({field, &v, file});
@@ -338,7 +341,7 @@ class Expander {
     }
     if (rename.empty()) {
       if (const Value* name = doc(file).member(desc, "name")) {
-        if (name->type == Type::String && isValidName(name->text)) rename = name->text;
+        if (name->type == Type::String && isValidName(name->text())) rename = name->text();
         else fault(file, name, parent, badName(name));
       }
     }
@@ -351,10 +354,10 @@ class Expander {
     const Value* children = nullptr;
     for (std::uint32_t i = 0; i < desc.count; ++i) {
       const Value& m = doc(file).child(desc, i);
-      if (m.key == "prefab" || m.key == "name") continue;
-      if (m.key == "children") children = &m;
-      else if (m.key == "overrides") overrides(m, file, root);
-      else if (m.key == "include") fault(file, &m, root, "an object is either a prefab instance or an include, not both");
+      if (m.key() == "prefab" || m.key() == "name") continue;
+      if (m.key() == "children") children = &m;
+      else if (m.key() == "overrides") overrides(m, file, root);
+      else if (m.key() == "include") fault(file, &m, root, "an object is either a prefab instance or an include, not both");
       else poseOrComponents(m, file, root);
     }
     if (children) childList(*children, file, root);
@@ -376,8 +379,8 @@ class Expander {
       if (node < 0) continue;
       for (std::uint32_t k = 0; k < o.count; ++k) {
         const Value& m = doc(file).child(o, k);
-        if (m.key == "path") continue;
-        if (m.key == "components") components(m, file, node, true);
+        if (m.key() == "path") continue;
+        if (m.key() == "components") components(m, file, node, true);
         else poseOrComponents(m, file, node);
       }
     }
@@ -390,7 +393,7 @@ class Expander {
       return -1;
     }
     std::int32_t node = root;
-    std::string_view rest = path.text;
+    std::string_view rest = path.text();
     while (!rest.empty() && node >= 0) {
       const std::size_t slash = rest.find('/');
       const std::string_view seg = rest.substr(0, slash);
@@ -402,16 +405,26 @@ class Expander {
         found = found < 0 ? c : SceneTree::kAmbiguous;
       }
       if (found == SceneTree::kAmbiguous) {
-        fault(file, &path, node, "override path \"" + std::string(path.text) + "\" is ambiguous: two children named \"" + std::string(seg) + "\"");
+        fault(file, &path, node, "override path \"" + std::string(path.text()) + "\" is ambiguous: two children named \"" + std::string(seg) + "\"");
         return -1;
       }
       node = found;
     }
-    if (node < 0) fault(file, &path, root, "override path \"" + std::string(path.text) + "\" names no object in the prefab");
+    if (node < 0) fault(file, &path, root, "override path \"" + std::string(path.text()) + "\" names no object in the prefab");
     return node;
   }
 
+  // Kind names are looked up once per scene (names point into the documents).
+  const Kind* findKind(std::string_view name) {
+    auto it = kinds_.find(name);
+    if (it != kinds_.end()) return it->second;
+    const Kind* k = registry_.find(name);
+    kinds_.emplace(name, k);
+    return k;
+  }
+
   const Registry& registry_;
+  std::unordered_map<std::string_view, const Kind*> kinds_;
   std::filesystem::path root_;
   SceneTree& tree_;
   Faults& faults_;

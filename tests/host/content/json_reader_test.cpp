@@ -20,10 +20,10 @@ TEST(JsonReader, ReadsValuesInOrderWithKeys) {
   ASSERT_EQ(a.count, 4u);
   EXPECT_EQ(d.child(a, 0).integer, 1);
   EXPECT_EQ(d.child(a, 1).type, Type::Float);
-  EXPECT_EQ(d.child(a, 1).number, -2.5);
+  EXPECT_EQ(d.child(a, 1).number(), -2.5);
   EXPECT_TRUE(d.child(a, 2).boolean);
   EXPECT_EQ(d.child(a, 3).type, Type::Null);
-  EXPECT_EQ(d.member(*d.member(root, "b"), "c")->text, "x\"y\xC3\xA9");
+  EXPECT_EQ(d.member(*d.member(root, "b"), "c")->text(), "x\"y\xC3\xA9");
   EXPECT_EQ(d.member(root, "big")->type, Type::Float);  // beyond int64: a number, not a wrapped int
   EXPECT_EQ(d.member(root, "missing"), nullptr);
 }

@@ -1,0 +1,125 @@
+// SceneLoad/N: read, validate and build a generated scene of N objects with
+// three components each (numbers, a vector, a text, a colour and a reference
+// by path per object), parsing included. Goal: at most 2 us per object.
+// Clearing the built scene between runs is not timed.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/content/json_reader.h"
+#include "host/content/loader.h"
+#include "host/scene/engine.h"
+
+namespace {
+
+using namespace host;
+
+struct Mover : Component {
+  float speed = 0.0f;
+  Vec3 axis{0.0f};
+};
+struct Counter : Component {
+  int count = 0;
+  std::string label;
+};
+struct Linker : Component {
+  Ref<SceneObject> target;
+  Color tint;
+};
+
+void registerKinds(Registry& r) {
+  r.add<Mover>("Mover").field("speed", &Mover::speed).field("axis", &Mover::axis);
+  r.add<Counter>("Counter").field("count", &Counter::count).field("label", &Counter::label);
+  r.add<Linker>("Linker").field("target", &Linker::target).field("tint", &Linker::tint);
+}
+
+// Groups of 50 objects under one root each; every object's Linker points at
+// its group's first object, half by relative path, half from the top.
+std::string generate(int n) {
+  std::string s = "{\"objects\": [\n";
+  const int group = 50;
+  for (int g = 0; g * group < n; ++g) {
+    if (g) s += ",\n";
+    const std::string root = "Group" + std::to_string(g);
+    s += "{\"name\": \"" + root + "\", \"children\": [\n";
+    for (int i = 0; i < group && g * group + i < n; ++i) {
+      const int id = g * group + i;
+      if (i) s += ",\n";
+      const std::string target = id % 2 ? "../Obj" + std::to_string(g * group) : "/" + root + "/Obj" + std::to_string(g * group);
+      s += "  {\"name\": \"Obj" + std::to_string(id) + "\", \"position\": [" + std::to_string(id % 97) +
+           ", 0.5, -2.25], \"components\": [\n"
+           "    {\"kind\": \"Mover\", \"fields\": {\"speed\": 2.5, \"axis\": [0, 1, 0]}},\n"
+           "    {\"kind\": \"Counter\", \"fields\": {\"count\": " + std::to_string(id) + ", \"label\": \"load\"}},\n"
+           "    {\"kind\": \"Linker\", \"fields\": {\"target\": \"" + target + "\", \"tint\": [1, 0.5, 0.25, 1]}}]}";
+    }
+    s += "]}";
+  }
+  return s + "\n]}\n";
+}
+
+void SceneLoad(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto dir = std::filesystem::temp_directory_path() / ("gw-bench-scene-" + std::to_string(n));
+  std::filesystem::create_directories(dir / "scenes");
+  const std::string text = generate(n);
+  std::ofstream(dir / "scenes" / "Bench.json", std::ios::binary) << text;
+
+  Engine engine;
+  registerKinds(engine.registry);
+  SceneLoader loader(engine.registry, dir);
+  for (auto _ : state) {
+    std::vector<ContentError> errors;
+    auto prepared = loader.prepare("Bench", errors);
+    if (!prepared || !loader.instantiate(*prepared, engine.scene, errors)) {
+      state.SkipWithError(errors.empty() ? "load failed" : errors.front().describe().c_str());
+      break;
+    }
+    state.PauseTiming();
+    prepared.reset();
+    engine.scene.clearForSceneLoad();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = n;
+  state.counters["bytes_per_object"] = static_cast<double>(text.size()) / n;
+  state.counters["per_object"] = benchmark::Counter(
+      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+// The parts of SceneLoad: the JSON reader alone, and prepare() without building.
+void SceneLoadParseOnly(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string text = generate(n);
+  for (auto _ : state) {
+    json::Document doc;
+    json::ParseError error;
+    benchmark::DoNotOptimize(doc.parse(text, error));
+  }
+  state.counters["per_object"] = benchmark::Counter(
+      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void SceneLoadPrepareOnly(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto dir = std::filesystem::temp_directory_path() / ("gw-bench-prepare-" + std::to_string(n));
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "Bench.json", std::ios::binary) << generate(n);
+  Engine engine;
+  registerKinds(engine.registry);
+  SceneLoader loader(engine.registry, dir);
+  for (auto _ : state) {
+    std::vector<ContentError> errors;
+    benchmark::DoNotOptimize(loader.prepare("Bench", errors));
+  }
+  state.counters["per_object"] = benchmark::Counter(
+      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(SceneLoadParseOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneLoadPrepareOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneLoad)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
