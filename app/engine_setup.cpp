@@ -3,6 +3,7 @@
 #include "flow/register.h"
 #include "host/audio/register.h"
 #include "host/content/scenario_driver.h"
+#include "host/input/register.h"
 #include "host/physics/register.h"
 #include "host/ui/register.h"
 #include "missions/register.h"
@@ -36,6 +37,7 @@ void registerGameKinds(host::Registry& registry) {
   host::registerPhysicsKinds(registry);
   host::registerAudioKinds(registry);
   host::registerUiKinds(registry);
+  host::registerInputKinds(registry);
   groundworks::registerFlowKinds(registry);
   groundworks::registerMissionKinds(registry);
 }
@@ -56,6 +58,8 @@ Game::Game(const GameSetup& setup)
   if (setup.headless) wireEventLog();
   switchAds(engine, !setup.noAds);
   openStore();
+  ui = std::make_unique<host::GameUi>(engine, host::GameUiSetup{setup.contentRoot, paths_.state, setup.headless});
+  scenarioUi = ui->makeScenarioUi();
 }
 
 Game::~Game() {

@@ -14,6 +14,7 @@
 #include "host/content/scene_source.h"
 #include "host/scene/engine.h"
 #include "host/services/paths.h"
+#include "host/ui/game_ui.h"
 
 namespace host {
 class ScenarioUi;
@@ -53,7 +54,9 @@ class Game {
   host::SceneManager scenes;
   // Headless runs only.
   std::unique_ptr<host::EventLog> events;
-  // The finger of scenarios; nullptr until the UI folder provides one.
+  // The UI, input, bindings, clips, analytics file and web opener.
+  std::unique_ptr<host::GameUi> ui;
+  // The finger of scenarios, on the UI's pointer path.
   std::unique_ptr<host::ScenarioUi> scenarioUi;
 
   // Also writes the event log to `file` as it grows.
