@@ -18,7 +18,15 @@ host::AnalyticsApp AnalyticsInit::app() const {
 }
 
 void AnalyticsInit::awake() {
-  if (!instance) instance = this;
+  // A scene played on its own (the gameplay scene from a scenario) carries
+  // its own pair; when the run already has one, the newcomer removes itself
+  // rather than pile up a surviving copy and a second readiness check at
+  // every load of that scene.
+  if (instance) {
+    scene().destroy(*this);
+    return;
+  }
+  instance = this;
   object().setSurvivesSceneLoad(true);
 
   host::Analytics& analytics = engine().services.analytics();

@@ -1,7 +1,8 @@
 #pragma once
 // AnalyticsInit starts the analytics service once per run: it runs the
 // service's readiness check and raises `isAnalyticsInitialized` when the
-// service reports itself available. Its object survives scene loads.
+// service reports itself available. Its object survives scene loads. A
+// second AnalyticsInit while the first lives removes itself at once.
 //
 // Threading: the check's completion may arrive on another thread. That side
 // writes the application handle and then the flag, both inside a block shared

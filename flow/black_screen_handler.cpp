@@ -27,12 +27,12 @@ void BlackScreenHandler::blackscrren() {
   host::TweenEngine* tweens = &engine().tweens;
   const float brighten = speed;
   const float hold = delaytime;
-  tweenAlpha(*tweens, *overlay, 1.0f, speed)
+  fadeAlpha(*tweens, *overlay, 1.0f, speed)
       .delay(beforeDelay)
       .onComplete([img, self, tweens, brighten, hold] {
         if (self) self->Middle.raise();
         if (!img) return;
-        tweenAlpha(*tweens, *img, 0.0f, brighten).delay(hold).onComplete([img, self] {
+        fadeAlpha(*tweens, *img, 0.0f, brighten).delay(hold).onComplete([img, self] {
           if (img) img->object().setActive(false);
           if (self) self->after.raise();
         });

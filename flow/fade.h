@@ -1,18 +1,14 @@
 #pragma once
-// Linear tweens of a UI image's colour alpha, the one kind of tween the
-// level flow's fades are made of. The tween belongs to the image: it ends
-// without callbacks if the image is destroyed first.
+// The level flow's fades are linear tweens of the black overlay's alpha.
 #include "host/tween/tween_engine.h"
 #include "host/ui/image.h"
+#include "host/ui/ui_tweens.h"
 
 namespace groundworks {
 
-inline host::TweenBuilder tweenAlpha(host::TweenEngine& tweens, host::Image& image, float to,
-                                     float seconds) {
-  return tweens
-      .to(image, [&image] { return image.alpha(); }, [&image](float a) { image.setAlpha(a); },
-          to, seconds)
-      .ease(host::Ease::Linear);
+inline host::TweenBuilder fadeAlpha(host::TweenEngine& tweens, host::Image& image, float to,
+                                    float seconds) {
+  return host::tweenAlpha(tweens, image, to, seconds).ease(host::Ease::Linear);
 }
 
 }  // namespace groundworks

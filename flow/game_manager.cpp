@@ -76,7 +76,7 @@ void GameManager::startblackScreen() {
   img->setAlpha(1.0f);
   img->object().setActive(true);
   host::Ref<host::Image> ref = img;
-  tweenAlpha(engine().tweens, *img, 0.0f, 1.0f).delay(0.5f).onComplete([ref] {
+  fadeAlpha(engine().tweens, *img, 0.0f, 1.0f).delay(0.5f).onComplete([ref] {
     if (ref) ref->object().setActive(false);
   });
 }
@@ -88,9 +88,9 @@ void GameManager::blackScreen() {
   img->object().setActive(true);
   host::Ref<host::Image> ref = img;
   host::TweenEngine* tweens = &engine().tweens;
-  tweenAlpha(*tweens, *img, 1.0f, 1.0f).onComplete([ref, tweens] {
+  fadeAlpha(*tweens, *img, 1.0f, 1.0f).onComplete([ref, tweens] {
     if (!ref) return;
-    tweenAlpha(*tweens, *ref, 0.0f, 1.0f).delay(0.5f).onComplete([ref] {
+    fadeAlpha(*tweens, *ref, 0.0f, 1.0f).delay(0.5f).onComplete([ref] {
       if (ref) ref->object().setActive(false);
     });
   });

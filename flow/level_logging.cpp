@@ -14,7 +14,12 @@ host::Ref<LevelLoggingBehaviour> LevelLoggingBehaviour::instance;
 LevelLoggingBehaviour* analyticsRelay() { return LevelLoggingBehaviour::instance.get(); }
 
 void LevelLoggingBehaviour::awake() {
-  if (!instance) instance = this;
+  // As with AnalyticsInit: one relay per run; a later one removes itself.
+  if (instance) {
+    scene().destroy(*this);
+    return;
+  }
+  instance = this;
   object().setSurvivesSceneLoad(true);
 }
 

@@ -69,15 +69,22 @@ TEST_F(Analytics, EventNames) {
                           "Level_Failed10", "Level_Complete10", "Level_Replayed1"));
 }
 
-TEST_F(Analytics, TheFirstOfEachKindStaysTheInstance) {
+TEST_F(Analytics, TheFirstOfEachKindStaysAndLaterOnesRemoveThemselves) {
   addAnalytics();
   AnalyticsInit* first = AnalyticsInit::instance.get();
   LevelLoggingBehaviour* firstRelay = LevelLoggingBehaviour::instance.get();
-  addAnalytics();
+  host::SceneObject& again = engine.scene.createObject("AnalyticsAgain");
+  host::Ref<AnalyticsInit> second = &again.addComponent<AnalyticsInit>();
+  host::Ref<LevelLoggingBehaviour> secondRelay = &again.addComponent<LevelLoggingBehaviour>();
+  frame();
   EXPECT_EQ(AnalyticsInit::instance.get(), first);
   EXPECT_EQ(LevelLoggingBehaviour::instance.get(), firstRelay);
   EXPECT_TRUE(first->object().survivesSceneLoad());
   EXPECT_TRUE(firstRelay->object().survivesSceneLoad());
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(secondRelay);
+  EXPECT_FALSE(again.survivesSceneLoad()) << "goes with its scene";
+  EXPECT_EQ(engine.services.analytics().pendingChecks(), 0u) << "one readiness check in all";
 }
 
 TEST_F(Analytics, ACheckCompletingAfterItsComponentDiedIsHarmless) {
