@@ -1,0 +1,52 @@
+// docs/scenarios.md stays true: every example in it reads, and every step
+// kind has one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "host/content/scenario.h"
+
+#ifndef GW_SOURCE_DIR
+#define GW_SOURCE_DIR "."
+#endif
+
+namespace host {
+namespace {
+
+std::vector<std::string> jsonBlocks(const std::string& text) {
+  std::vector<std::string> out;
+  const std::string open = "```json\n", close = "```";
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+    at += open.size();
+    const std::size_t end = text.find(close, at);
+    if (end == std::string::npos) break;
+    out.push_back(text.substr(at, end - at));
+    at = end + close.size();
+  }
+  return out;
+}
+
+TEST(ScenarioDocs, EveryExampleReadsAndEveryStepKindHasOne) {
+  std::ifstream in(std::string(GW_SOURCE_DIR) + "/docs/scenarios.md");
+  ASSERT_TRUE(in) << "docs/scenarios.md";
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::vector<std::string> blocks = jsonBlocks(text.str());
+  ASSERT_GT(blocks.size(), 20u);
+  std::set<StepKind> shown;
+  for (const std::string& block : blocks) {
+    const bool whole = block.find("\"steps\"") != std::string::npos;
+    const std::string file = whole ? block : "{\"scene\": \"x\", \"steps\": [" + block + "]}";
+    ScenarioFileError err;
+    auto sc = readScenario(file, "docs/scenarios.md", err);
+    ASSERT_TRUE(sc) << block << "\n" << err.describe();
+    for (const ScenarioStep& s : sc->steps) shown.insert(s.kind);
+  }
+  for (int k = 0; k <= static_cast<int>(StepKind::ExpectNoEvent); ++k)
+    EXPECT_TRUE(shown.count(static_cast<StepKind>(k))) << stepKindName(static_cast<StepKind>(k));
+}
+
+}  // namespace
+}  // namespace host
