@@ -1,6 +1,7 @@
 #include "app/engine_setup.h"
 
 #include "flow/register.h"
+#include "frontend/register.h"
 #include "host/audio/register.h"
 #include "host/content/scenario_driver.h"
 #include "host/input/register.h"
@@ -39,6 +40,7 @@ void registerGameKinds(host::Registry& registry) {
   host::registerUiKinds(registry);
   host::registerInputKinds(registry);
   groundworks::registerFlowKinds(registry);
+  groundworks::registerFrontendKinds(registry);
   groundworks::registerMissionKinds(registry);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The engine: everything one running game owns. Components reach it through
 // Component::engine(); nothing here is global except the handle table.
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "host/audio/audio.h"
 #include "host/core/log.h"
@@ -43,6 +46,10 @@ class Engine {
   SceneChanger* sceneChanger = nullptr;
   Drawer* drawer = nullptr;
   EventSink* events = nullptr;  // headless event log, when one is written
+
+  // The game's own settings from content/game.json, by "section.key"
+  // ("webPages.gameStore"), as whoever builds the engine read them.
+  std::map<std::string, std::string, std::less<>> settings;
 
   // Clips and the mixer; analytics, ads, web pages and quitting.
   Audio audio;

@@ -1,0 +1,31 @@
+#pragma once
+// Small steps every front-end screen takes: showing a panel that may be
+// missing from a scene's setup, leaving for another scene, opening one of the
+// game's web pages. A setup fault (no panel, no scene manager, no address)
+// writes a log line naming it and does nothing else.
+#include <string_view>
+
+#include "host/core/handle.h"
+
+namespace host {
+class Component;
+class SceneObject;
+}  // namespace host
+
+namespace groundworks::frontend {
+
+// Settings keys of the web pages (content/game.json, "webPages" section).
+inline constexpr std::string_view kDeveloperStorePage = "webPages.developerStore";
+inline constexpr std::string_view kGameStorePage = "webPages.gameStore";
+inline constexpr std::string_view kMenuPrivacyPage = "webPages.privacyPolicy";
+inline constexpr std::string_view kConsentPrivacyPage = "webPages.consentPrivacyPolicy";
+
+void show(const host::Ref<host::SceneObject>& panel, bool on);
+
+// Replaces the current scene at the end of this frame.
+void loadScene(host::Component& from, std::string_view scene);
+
+// Opens the page whose address the game's settings hold under `settingKey`.
+void openWebPage(host::Component& from, std::string_view settingKey);
+
+}  // namespace groundworks::frontend

@@ -1,0 +1,37 @@
+#pragma once
+// LevelSelection: the level panel. Each time it opens it switches on the
+// buttons the current mode's unlocked count allows (positions 0..U) and hides
+// their "lock" badges; a level button stores its index as the mode's level
+// and leaves for "LoadingScene"; back returns to the mode panel and leaves
+// the row all locked (every button off, every badge up to U shown again).
+// A button reacts only while switched on here and interactable (set by the
+// scrolling row's trigger areas, levelSelectionTriggers).
+#include <vector>
+
+#include "host/core/handle.h"
+#include "host/scene/component.h"
+
+namespace host {
+class Button;
+}
+
+namespace groundworks {
+
+class LevelSelection : public host::Component {
+ public:
+  host::Ref<host::SceneObject> panelMode;
+  host::Ref<host::SceneObject> levelSelection;
+  std::vector<host::Ref<host::Button>> levels;  // position i plays level index i
+
+  void onEnable() override;
+
+  void btnSelectLevel(int levelNum);
+  void btn_back();
+  // The scene's MainMenuUI plays its click.
+  void PlaySound();
+
+ private:
+  void openButtons();
+};
+
+}  // namespace groundworks

@@ -1,0 +1,102 @@
+#include "frontend/register.h"
+
+#include "frontend/dont_destroy_on_load.h"
+#include "frontend/level_selection.h"
+#include "frontend/level_selection_triggers.h"
+#include "frontend/loading.h"
+#include "frontend/main_menu_ui.h"
+#include "frontend/mode_selection.h"
+#include "frontend/next_scene_after.h"
+#include "frontend/privacy_policy.h"
+#include "frontend/settings.h"
+#include "frontend/splash_scene.h"
+#include "host/audio/audio_source.h"
+#include "host/scene/registry.h"
+#include "host/ui/button.h"
+#include "host/ui/image.h"
+#include "host/ui/slider.h"
+
+namespace groundworks {
+namespace {
+
+void registerMenu(host::Registry& r) {
+  using M = MainMenuUI;
+  r.add<M>("MainMenuUI")
+      .field("BtnClickClip", &M::BtnClickClip, host::kOptional)
+      .field("MainMenu", &M::MainMenu)
+      .field("panelMode", &M::panelMode)
+      .field("exit_Panel", &M::exit_Panel)
+      .field("settings_Panel", &M::settings_Panel)
+      .op("btn_Play", &M::btn_Play)
+      .op("btn_More_Fun", &M::btn_More_Fun)
+      .op("btn_RateUs", &M::btn_RateUs)
+      .op("btn_Pricavy", &M::btn_Pricavy)
+      .op("btn_Settings", &M::btn_Settings)
+      .op("btn_Exit", &M::btn_Exit)
+      .op("btn_Exit_Yes", &M::btn_Exit_Yes)
+      .op("btn_Exit_No", &M::btn_Exit_No)
+      .op("PlaySound", &M::PlaySound);
+  r.add<ModeSelection>("ModeSelection")
+      .field("mainMenu", &ModeSelection::mainMenu)
+      .field("panelMode", &ModeSelection::panelMode)
+      .field("panelLevels", &ModeSelection::panelLevels)
+      .field("loadingAds", &ModeSelection::loadingAds)
+      .op("SelectMode", &ModeSelection::SelectMode)
+      .op("Back", &ModeSelection::Back);
+}
+
+void registerLevels(host::Registry& r) {
+  r.add<LevelSelection>("LevelSelection")
+      .field("panelMode", &LevelSelection::panelMode)
+      .field("levelSelection", &LevelSelection::levelSelection)
+      .field("levels", &LevelSelection::levels)
+      .op("btnSelectLevel", &LevelSelection::btnSelectLevel)
+      .op("btn_back", &LevelSelection::btn_back)
+      .op("PlaySound", &LevelSelection::PlaySound);
+  r.add<levelSelectionTriggers>("levelSelectionTriggers");
+}
+
+void registerSettings(host::Registry& r) {
+  r.add<Settings>("Settings")
+      .field("menuPanel", &Settings::menuPanel)
+      .field("settingsPanel", &Settings::settingsPanel)
+      .field("bgMusic", &Settings::bgMusic)
+      .field("Sound", &Settings::Sound)
+      .field("bgSource", &Settings::bgSource)
+      .field("sounds", &Settings::sounds, host::kOptional)
+      .op("SaveSettings", &Settings::SaveSettings)
+      .op("ResetSettings", &Settings::ResetSettings)
+      .op("CloseSettings", &Settings::CloseSettings);
+  r.add<PrivacyPolicy>("PrivacyPolicy")
+      .op("Agree", &PrivacyPolicy::Agree)
+      .op("PrivacyBtn", &PrivacyPolicy::PrivacyBtn)
+      .op("CloseApp", &PrivacyPolicy::CloseApp);
+}
+
+void registerScreens(host::Registry& r) {
+  r.add<Loading>("Loading")
+      .field("level", &Loading::level)
+      .field("fill", &Loading::fill)
+      .field("Image", &Loading::Image)
+      .field("loadingAds", &Loading::loadingAds)
+      .field("blackImage", &Loading::blackImage)
+      .op("_Loading", &Loading::_Loading)
+      .op("activation", &Loading::activation)
+      .op("onblackscreen", &Loading::onblackscreen);
+  r.add<SplashScene>("SplashScene").field("fill", &SplashScene::fill);
+  r.add<DontDestroyOnLoad>("DontDestroyOnLoad");
+  r.add<NextSceneAfter>("NextSceneAfter")
+      .field("sceneName", &NextSceneAfter::sceneName)
+      .field("seconds", &NextSceneAfter::seconds, host::kOptional);
+}
+
+}  // namespace
+
+void registerFrontendKinds(host::Registry& r) {
+  registerMenu(r);
+  registerLevels(r);
+  registerSettings(r);
+  registerScreens(r);
+}
+
+}  // namespace groundworks
