@@ -114,7 +114,9 @@ void GameManager::btn_Next() {
   host::Preferences& prefs = engine().prefs;
   const int next = progress::levelIndex(prefs) + 1;
   const auto* levels = levelManager ? levelManager->levelsOf(progress::mode(prefs)) : nullptr;
-  if (levels && next < static_cast<int>(levels->size())) progress::setLevelIndex(prefs, next);
+  // Only ever advance to an index inside the list, even from a damaged store.
+  if (levels && next >= 0 && next < static_cast<int>(levels->size()))
+    progress::setLevelIndex(prefs, next);
   loadScene("LoadingScene");
 }
 

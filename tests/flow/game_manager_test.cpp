@@ -143,6 +143,17 @@ TEST_F(Controller, OutsideModeOneTheLevelStays) {
   EXPECT_TRUE(congrats.activeSelf());
 }
 
+TEST_F(Controller, CompletingALevelOutsideTheRosterChangesNoLevel) {
+  store(1, 12, 3);
+  startScene();
+  gm->LevelComplete();
+  seconds(5.0);
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(roots[0][i]->activeSelf());
+  EXPECT_EQ(engine.prefs.getInt("UnlockedLevels1"), 3);
+  EXPECT_TRUE(pnLevelComplete.activeSelf()) << "the player still gets a way out";
+  EXPECT_TRUE(moreLevels.activeSelf());
+}
+
 TEST_F(Controller, PauseAndResume) {
   store(2, 0);
   startScene();
@@ -177,7 +188,9 @@ TEST(ControllerTable, NextStaysInsideTheModesList) {
   struct Case {
     int mode, level, listLength, after;
   };
-  const Case cases[] = {{1, 0, 10, 1}, {2, 8, 10, 9}, {3, 9, 10, 9}, {2, 3, 4, 3}, {1, 5, 7, 6}};
+  const Case cases[] = {{1, 0, 10, 1}, {2, 8, 10, 9}, {3, 9, 10, 9}, {2, 3, 4, 3}, {1, 5, 7, 6},
+                        // a damaged store never leads further outside the list
+                        {1, 14, 10, 14}, {2, -5, 10, -5}, {3, -1, 10, 0}};
   for (const Case& c : cases) {
     GameWorld w;
     w.store(c.mode, c.level);
