@@ -50,6 +50,7 @@ bool TweenEngine::kill(TweenId id) {
 
 int TweenEngine::kill(TweenTarget target) {
   int n = 0;
+  if (target.id.index == 0) return 0;  // an unset Ref names no tweens
   for (TweenList* list : {&main_, &incoming_}) {
     for (std::uint32_t i = 0; i < list->size(); ++i) {
       if (list->target[i] != target.id) continue;
@@ -72,6 +73,7 @@ void TweenEngine::resume(TweenId id) {
 
 int TweenEngine::pause(TweenTarget target) {
   int n = 0;
+  if (target.id.index == 0) return 0;
   for (TweenList* list : {&main_, &incoming_}) {
     for (std::uint32_t i = 0; i < list->size(); ++i) {
       std::uint16_t& flags = list->timing[i].flags;
@@ -86,6 +88,7 @@ int TweenEngine::pause(TweenTarget target) {
 
 int TweenEngine::resume(TweenTarget target) {
   int n = 0;
+  if (target.id.index == 0) return 0;
   for (TweenList* list : {&main_, &incoming_}) {
     for (std::uint32_t i = 0; i < list->size(); ++i) {
       std::uint16_t& flags = list->timing[i].flags;
@@ -109,6 +112,7 @@ bool TweenEngine::paused(TweenId id) const {
 }
 
 bool TweenEngine::isTweening(TweenTarget target) const {
+  if (target.id.index == 0) return false;
   for (const TweenList* list : {&main_, &incoming_}) {
     for (std::uint32_t i = 0; i < list->size(); ++i) {
       if (list->target[i] == target.id && !(list->timing[i].flags & Flag::kFinished)) return true;

@@ -52,8 +52,8 @@ namespace host {
 class Random;
 class TweenEngine;
 
-// Options of one tween, set right after it is made. Every setter is a no-op
-// on a tween that has ended.
+// Options of one tween, set right after it is made. On a tween that has
+// ended, every option does nothing.
 class TweenBuilder {
  public:
   TweenBuilder(TweenEngine& engine, TweenId id) : engine_(&engine), id_(id) {}
@@ -128,7 +128,8 @@ class TweenEngine {
   TweenBuilder typeText(TweenTarget target, std::string_view from, std::string_view to,
                         float duration, TweenTextSetter set);
 
-  // --- Control.
+  // --- Control. By target, "no target" (an unset Ref) names no tweens: an
+  // empty field never stops tweens that belong to nobody.
   // Ends the tween without completing it; false if it had already ended.
   // Killing a tween that reached its end this frame cancels its completion.
   bool kill(TweenId id);

@@ -49,6 +49,17 @@ TEST_F(TweenControl, KillingByTargetLeavesOtherTargetsAlone) {
   EXPECT_EQ(x(other.transform()), 1.0f);
 }
 
+TEST_F(TweenControl, AnUnsetTargetNamesNoTweens) {
+  float value = 0.0f;
+  tweens.fromTo(TweenTarget{}, 0.0f, 1.0f, 0.5f, [&](float v) { value = v; });
+  const Ref<SceneObject> unset;
+  EXPECT_EQ(tweens.kill(unset), 0);
+  EXPECT_EQ(tweens.pause(unset), 0);
+  EXPECT_FALSE(tweens.isTweening(unset));
+  frames(30);
+  EXPECT_EQ(value, 1.0f);
+}
+
 TEST_F(TweenControl, AKillInACompletionCancelsACompletionDueInTheSameFrame) {
   SceneObject& other = engine.scene.createObject("Other");
   bool secondCompleted = false;
