@@ -34,11 +34,12 @@ struct SceneLoader::Impl {
   }
 
   std::shared_ptr<PreparedScene> prepare(const std::filesystem::path& file,
-                                         std::vector<ContentError>& errors) const {
+                                         std::vector<ContentError>& errors,
+                                         const std::string* text = nullptr) const {
     content::Faults faults(errors);
     try {
       content::SceneTree tree;
-      content::expandScene(registry, root, file, tree, faults);
+      content::expandScene(registry, root, file, tree, faults, text);
       auto scene = std::make_shared<PreparedScene>();
       if (!tree.files.empty()) resolveFields(registry, relations, tree, faults, *scene);
       if (faults.count() > 0) return nullptr;
@@ -60,6 +61,12 @@ SceneLoader::~SceneLoader() = default;
 std::shared_ptr<const PreparedScene> SceneLoader::prepare(const std::string& nameOrPath,
                                                           std::vector<ContentError>& errors) const {
   return impl_->prepare(impl_->fileOf(nameOrPath), errors);
+}
+
+std::shared_ptr<const PreparedScene> SceneLoader::prepareText(std::string text,
+                                                              const std::string& shownName,
+                                                              std::vector<ContentError>& errors) const {
+  return impl_->prepare(shownName, errors, &text);
 }
 
 bool SceneLoader::instantiate(const PreparedScene& prepared, Scene& scene,

@@ -43,6 +43,12 @@ class SceneLoader {
   std::shared_ptr<const PreparedScene> prepare(const std::string& nameOrPath,
                                                std::vector<ContentError>& errors) const;
 
+  // The same, for a scene file's text held in memory (tests, fuzzing, tools);
+  // `shownName` stands for the file in messages. Includes and prefabs are
+  // still read from the content root.
+  std::shared_ptr<const PreparedScene> prepareText(std::string text, const std::string& shownName,
+                                                   std::vector<ContentError>& errors) const;
+
   // Builds the prepared scene's objects into `scene` (main thread): objects
   // are created with their lifecycle deferred, fields and references set, then
   // released so awake/onEnable run with every reference in place.

@@ -43,9 +43,9 @@ class Expander {
   Expander(const Registry& r, std::filesystem::path root, SceneTree& t, Faults& f)
       : registry_(r), root_(std::move(root)), tree_(t), faults_(f) {}
 
-  bool scene(const std::filesystem::path& file) {
+  bool scene(const std::filesystem::path& file, const std::string* text) {
     std::string unreadable;
-    const std::int32_t index = load(file, file.string(), unreadable);
+    const std::int32_t index = load(file, file.string(), unreadable, text);
     if (!unreadable.empty()) faults_.add(src(tree_.files.size() - 1), nullptr, {}, {}, {}, unreadable);
     if (index < 0) return false;
     const json::Value* objects = topObjects(index);
@@ -68,7 +68,8 @@ class Expander {
   // Reads and parses a file once; -1 when it cannot be used. A syntax error is
   // reported in the file itself; a file that cannot be read at all leaves
   // `unreadable` set for the caller to report where the file was named.
-  std::int32_t load(const std::filesystem::path& path, const std::string& shown, std::string& unreadable) {
+  std::int32_t load(const std::filesystem::path& path, const std::string& shown, std::string& unreadable,
+                    const std::string* text = nullptr) {
     const std::string key = path.lexically_normal().string();
     if (auto it = loaded_.find(key); it != loaded_.end()) {
       const SourceFile& f = *tree_.files[it->second];
@@ -82,9 +83,12 @@ class Expander {
     tree_.files.push_back(std::move(file));
     SourceFile& f = *tree_.files.back();
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
+    const auto size = text ? text->size() : std::filesystem::file_size(path, ec);
     std::string bytes;
-    if (ec || !std::filesystem::is_regular_file(path, ec)) {
+    if (text) {
+      if (size > kMaxFileBytes) f.unreadable = "file larger than 256 MiB";
+      else bytes = *text;
+    } else if (ec || !std::filesystem::is_regular_file(path, ec)) {
       f.unreadable = "cannot read the file";
     } else if (size > kMaxFileBytes) {
       f.unreadable = "file larger than 256 MiB";
@@ -436,9 +440,10 @@ class Expander {
 }  // namespace
 
 bool expandScene(const Registry& registry, const std::filesystem::path& contentRoot,
-                 const std::filesystem::path& file, SceneTree& tree, Faults& faults) {
+                 const std::filesystem::path& file, SceneTree& tree, Faults& faults,
+                 const std::string* text) {
   Expander e(registry, contentRoot, tree, faults);
-  return e.scene(file);
+  return e.scene(file, text);
 }
 
 }  // namespace host::content

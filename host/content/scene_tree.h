@@ -97,9 +97,11 @@ struct SceneTree {
 };
 
 // Reads a scene file and everything it includes or instances into `tree`.
-// Returns false when the top file could not be read at all.
+// Returns false when the top file could not be read at all. With `text`, the
+// top file's bytes are those instead of the file's.
 bool expandScene(const Registry& registry, const std::filesystem::path& contentRoot,
-                 const std::filesystem::path& file, SceneTree& tree, Faults& faults);
+                 const std::filesystem::path& file, SceneTree& tree, Faults& faults,
+                 const std::string* text = nullptr);
 
 }  // namespace content
 }  // namespace host

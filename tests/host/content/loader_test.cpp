@@ -291,3 +291,24 @@ TEST(LoaderExample, TheFixtureSceneLoadsWithNestedPrefabsAndIncludes) {
 
 }  // namespace
 }  // namespace gwtest
+
+namespace gwtest {
+namespace {
+
+TEST(LoaderText, TextInMemoryLoadsWithIncludesFromTheContentRoot) {
+  Engine engine;
+  registerTestKinds(engine.registry);
+  SceneLoader loader(engine.registry, GW_CONTENT_FIXTURES);
+  std::vector<ContentError> errors;
+  auto prepared = loader.prepareText(R"({"objects": [{"name": "Panel", "components": [{"kind": "Receiver"}]},
+    {"name": "Truck", "prefab": "prefabs/truck.json"}]})", "typed.json", errors);
+  ASSERT_NE(prepared, nullptr);
+  ASSERT_TRUE(loader.instantiate(*prepared, engine.scene, errors));
+  EXPECT_NE(engine.scene.find("Truck/Bed"), nullptr);
+  EXPECT_EQ(loader.prepareText("{\"objects\": [1]}", "typed.json", errors), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].describe(), "typed.json:1:14: expected an object, found an integer");
+}
+
+}  // namespace
+}  // namespace gwtest
