@@ -267,6 +267,10 @@ std::optional<Scenario> readScenario(std::string_view text, const std::filesyste
   } catch (const json::parse_error& e) {
     error.message = "not valid JSON at " + position(text, e.byte > 0 ? e.byte - 1 : 0);
     return std::nullopt;
+  } catch (const json::exception&) {
+    // A number too large for a double ("1e999") fails outside the parser proper.
+    error.message = "not valid JSON: a number out of range";
+    return std::nullopt;
   }
   Scenario out;
   out.file = file;

@@ -323,7 +323,8 @@ Status Runner::call(const ScenarioStep& s) {
     if (!o) return failed("no object at " + quote(s.path));
     if ((op = e_.registry.objectOperation(s.operation))) target = o;
     for (std::size_t i = 0; !target && i < o->components().size(); ++i) {
-      const Kind* k = e_.registry.kindOf(typeid(*o->components()[i]));
+      const Component& c = *o->components()[i];
+      const Kind* k = e_.registry.kindOf(typeid(c));
       if (k && (op = k->operation(s.operation))) target = o->components()[i].get();
     }
     if (!target) return failed(quote(s.path) + " has no operation " + quote(s.operation));

@@ -53,6 +53,7 @@ TEST(ScenarioReader, BadFilesNameTheStepAndTheField) {
       {"{\"scene\": \"a\", \"steps\": [", "", "not valid JSON at line 1, column 26"},
       {"{\"scene\": \"a\",\n \"steps\": [}", "", "line 2"},
       {"[]", "", "expected an object"},
+      {R"({"scene": "a", "seed": 22E2222, "steps": []})", "", "a number out of range"},
       {R"({"steps": []})", "scene", "missing"},
       {R"({"scene": 3, "steps": []})", "scene", "non-empty text"},
       {R"({"scene": "a"})", "steps", "list of steps"},
