@@ -106,8 +106,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
   rec->bt->setUserPointer(rec.get());
   rec->bt->setLinearVelocity(toBt(rb.velocity_));
   rec->bt->setAngularVelocity(toBt(rb.angularVelocity_));
-  rec->writtenPosition = rb.transform().localPosition();
-  rec->writtenRotation = rb.transform().localRotation();
+  rec->poseVersion = chainVersion(rb.object(), nullptr);
   rb.rec_ = rec.get();
   rb.world_ = this;
   w.bodies.push_back(std::move(rec));

@@ -56,22 +56,27 @@ Rigidbody* nearestBody(const SceneObject& o) {
 
 namespace physics_detail {
 
-// The pose of a collider in its body's space (scaled by the body's own
-// scale), or in the world for a collider with its own Bullet object.
-Pose colliderPose(const ColliderRec& c) {
+namespace {
+Pose withCenter(Pose p, Vec3 center) {
+  if (center != Vec3(0.0f)) p.p += p.q * (p.s * center);
+  return p;
+}
+}  // namespace
+
+Pose partPose(const ColliderRec& c, Vec3 bodyScale) {
   const SceneObject& o = c.collider->object();
-  Pose p;
-  if (c.body && !c.trigger) {
-    const SceneObject& bo = c.body->body->object();
-    Pose scaleOnly;
-    scaleOnly.s = worldPoseOf(bo).s;
-    p = compose(scaleOnly, &o == &bo ? Pose{} : poseRelativeTo(o, &bo));
-  } else {
-    p = worldPoseOf(o);
+  const SceneObject& bo = c.body->body->object();
+  Pose p = &o == &bo ? Pose{} : poseRelativeTo(o, &bo);
+  if (bodyScale != Vec3(1.0f)) {
+    p.p *= bodyScale;
+    p.s *= bodyScale;
   }
-  Pose offset;
-  offset.p = c.collider->center;
-  return compose(p, offset);
+  return withCenter(p, c.collider->center);
+}
+
+Pose colliderPose(const ColliderRec& c) {
+  if (c.body && !c.trigger) return partPose(c, worldPoseOf(c.body->body->object()).s);
+  return withCenter(worldPoseOf(c.collider->object()), c.collider->center);
 }
 
 }  // namespace physics_detail
@@ -108,6 +113,14 @@ void PhysicsWorld::Impl::rebuild() {
     c->desc = col.shape();
     c->pose = colliderPose(*c);
     c->scale = c->pose.s;
+    c->center = col.center;
+    if (c->body && !c->trigger) {
+      const SceneObject& bo = c->body->body->object();
+      c->poseVersion = &col.object() == &bo ? 0 : chainVersion(col.object(), &bo);
+      c->bodyScale = worldScaleOf(bo);
+    } else {
+      c->poseVersion = chainVersion(col.object(), nullptr);
+    }
     c->shape = makeShape(c->desc, c->scale);
     c->shape->setUserPointer(c.get());
     if (c->body && !c->trigger) {

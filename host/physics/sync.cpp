@@ -16,31 +16,37 @@ void PhysicsWorld::Impl::syncBodies(float dt) {
     else
       applyConstraints(b);
     btRigidBody& bt = *b.bt;
-    const Transform& t = rb.transform();
-    if (b.kinematic) {
-      // Bullet works out the kinematic velocity from the pose it had before.
-      bt.setWorldTransform(toBt(worldPoseOf(rb.object())));
-    } else {
-      if (t.localPosition() != b.writtenPosition || t.localRotation() != b.writtenRotation) {
-        // Moved by the game since the last step: the body jumps there.
-        const btTransform to = toBt(worldPoseOf(rb.object()));
-        bt.setWorldTransform(to);
+    const std::uint32_t version = chainVersion(rb.object(), nullptr);
+    if (version != b.poseVersion) {
+      // Moved by the game since the last step. A kinematic body follows
+      // (Bullet works out its velocity from the pose it had); a dynamic one
+      // jumps there.
+      b.poseVersion = version;
+      const btTransform to = toBt(worldPoseOf(rb.object()));
+      bt.setWorldTransform(to);
+      if (!b.kinematic) {
         bt.setInterpolationWorldTransform(to);
         bt.activate(true);
-        b.writtenPosition = t.localPosition();
-        b.writtenRotation = t.localRotation();
       }
-      if (bt.isActive()) {
-        bt.setLinearVelocity(bt.getLinearVelocity() * (1.0f / (1.0f + dt * rb.drag)));
-        bt.setAngularVelocity(bt.getAngularVelocity() * (1.0f / (1.0f + dt * rb.angularDrag)));
-      }
+    }
+    if (!b.kinematic && bt.isActive()) {
+      bt.setLinearVelocity(bt.getLinearVelocity() * (1.0f / (1.0f + dt * rb.drag)));
+      bt.setAngularVelocity(bt.getAngularVelocity() * (1.0f / (1.0f + dt * rb.angularDrag)));
     }
     b.preStepVelocity = fromBt(bt.getLinearVelocity());
     // Parts of a machine move relative to its root (booms, buckets).
     bool moved = false;
+    const Vec3 bodyScale = b.solids.empty() ? Vec3(1.0f) : worldScaleOf(rb.object());
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
       ColliderRec& c = *b.solids[i];
-      const Pose p = colliderPose(c);
+      const SceneObject& o = c.collider->object();
+      const std::uint32_t v = &o == &rb.object() ? 0 : chainVersion(o, &rb.object());
+      if (v == c.poseVersion && bodyScale == c.bodyScale && c.collider->center == c.center)
+        continue;
+      c.poseVersion = v;
+      c.bodyScale = bodyScale;
+      c.center = c.collider->center;
+      const Pose p = partPose(c, bodyScale);
       if (p == c.pose) continue;
       if (p.s != c.scale) structureDirty = true;
       c.pose = p;
@@ -60,6 +66,10 @@ void PhysicsWorld::Impl::syncColliders() {
     Collider& col = *c.collider;
     if (col.isTrigger != c.trigger || !(col.shape() == c.desc)) structureDirty = true;
     if (!c.own) continue;
+    const std::uint32_t v = chainVersion(col.object(), nullptr);
+    if (v == c.poseVersion && col.center == c.center) continue;
+    c.poseVersion = v;
+    c.center = col.center;
     const Pose p = colliderPose(c);
     if (p == c.pose) continue;
     if (p.s != c.scale) structureDirty = true;
@@ -85,8 +95,7 @@ void PhysicsWorld::Impl::writeBack() {
       t.setLocalPosition(p);
       t.setLocalRotation(q);
     }
-    b.writtenPosition = t.localPosition();
-    b.writtenRotation = t.localRotation();
+    b.poseVersion = chainVersion(b.body->object(), nullptr);
   }
 }
 
@@ -106,16 +115,16 @@ void PhysicsWorld::Impl::gatherContacts() {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
-    // Points of a compound name the child they touch; others need one point.
-    const bool perPoint = o0->getUserIndex() == kProxyBody || o1->getUserIndex() == kProxyBody;
+    // Bullet keeps one manifold per pair of compound children, so every
+    // point of a manifold names the same two colliders: one point will do.
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       if (pt.getDistance() > 0.0f) continue;
       ColliderRec* a = colliderAt(o0, pt.m_index0);
       ColliderRec* b = colliderAt(o1, pt.m_index1);
-      if (!a || !b || a == b) continue;
-      contacts.add(a->serial, *a->collider, b->serial, *b->collider, a->trigger || b->trigger);
-      if (!perPoint) break;
+      if (a && b && a != b)
+        contacts.add(a->serial, *a->collider, b->serial, *b->collider, a->trigger || b->trigger);
+      break;
     }
   }
   contacts.endStep();

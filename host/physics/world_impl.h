@@ -36,6 +36,10 @@ struct ColliderRec {
   ShapeDesc desc;
   Vec3 scale{1.0f};
   Pose pose;                      // last pose given to Bullet (world, or relative to the body)
+  // What that pose was worked out from: unchanged inputs skip the work.
+  std::uint32_t poseVersion = 0;
+  Vec3 center{0.0f};
+  Vec3 bodyScale{1.0f};
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;  // triggers and static solids
 };
@@ -52,9 +56,9 @@ struct BodyRec {
   int constraints = 0;
   bool useGravity = true;
   Vec3 preStepVelocity{0.0f};  // before the solver of the last step
-  // The local pose last written back (dynamic) or read (kinematic).
-  Vec3 writtenPosition{0.0f};
-  Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // The chain version of the pose last written back (dynamic) or read
+  // (kinematic): a different one means the game moved the object.
+  std::uint32_t poseVersion = 0;
 };
 
 btVector3 toBt(Vec3 v);
@@ -65,6 +69,8 @@ btTransform toBt(const Pose& pose);
 // The pose of a collider in its body's space, or in the world when it has its
 // own Bullet object (triggers and static solids).
 Pose colliderPose(const ColliderRec& c);
+// The pose of a solid part in its body's space, given the body's world scale.
+Pose partPose(const ColliderRec& c, Vec3 bodyScale);
 
 }  // namespace physics_detail
 

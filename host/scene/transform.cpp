@@ -49,6 +49,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     const Vec3 ps = parent ? parent->lossyScale() : Vec3(1.0f);
     localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
                    ps.z != 0 ? worldScale.z / ps.z : 0.0f};
+    ++version_;
   }
 }
 
@@ -86,6 +87,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  ++version_;
 }
 
 Quat Transform::rotation() const {
@@ -96,6 +98,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
   const Transform* p = parent();
   localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  ++version_;
 }
 
 Vec3 Transform::lossyScale() const {

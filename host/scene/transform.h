@@ -3,6 +3,7 @@
 // its parent, and the world pose derived from the chain of parents. World
 // values are computed on demand from the local ones, which are the truth.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "host/core/handle.h"
@@ -35,13 +36,17 @@ class Transform {
 
   // Local pose.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p, ++version_; }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q), ++version_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) { localScale_ = s, ++version_; }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = quatFromEuler(degrees), ++version_; }
+
+  // Rises with every change of the local pose, so a reader that keeps a
+  // copy (the physics world) can skip objects that did not move.
+  std::uint32_t version() const { return version_; }
 
   // World pose.
   Vec3 position() const;
@@ -81,6 +86,7 @@ class Transform {
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = identityQuat();
   Vec3 localScale_{1.0f};
+  std::uint32_t version_ = 0;
 };
 
 // Ref<Transform> stores the handle of the transform's scene object.
