@@ -115,7 +115,8 @@ class TweenEngine {
   }
 
   // --- Generic values: float, Vec2, Vec3, Vec4 or Color. `get` returns the
-  // start value when the tween starts; `set` takes each new value.
+  // start value when the tween starts; `set` takes each new value. The
+  // target is what the tween belongs to (usually the component it animates).
   template <class T, class Get, class Set>
   TweenBuilder to(TweenTarget target, Get&& get, Set&& set, T end, float duration);
   template <class T, class Set>
@@ -128,8 +129,11 @@ class TweenEngine {
   TweenBuilder typeText(TweenTarget target, std::string_view from, std::string_view to,
                         float duration, TweenTextSetter set);
 
-  // --- Control. By target, "no target" (an unset Ref) names no tweens: an
-  // empty field never stops tweens that belong to nobody.
+  // --- Control. A target names the tweens made with exactly that target: a
+  // transform (its scene object) does not name the tweens of the object's
+  // components. "No target" (an unset Ref) names no tweens, so an empty
+  // field never stops tweens that belong to nobody.
+  //
   // Ends the tween without completing it; false if it had already ended.
   // Killing a tween that reached its end this frame cancels its completion.
   bool kill(TweenId id);
