@@ -83,6 +83,10 @@ bool readGameSettings(const std::filesystem::path& file, GameSettings& out,
   r.text(web, "webPages", "developerStore", true, s.developerStorePage);
   r.text(web, "webPages", "gameStore", true, s.gameStorePage);
   r.text(web, "webPages", "privacyPolicy", true, s.privacyPolicyPage);
+  if (web && doc.member(*web, "consentPrivacyPolicy"))
+    r.text(web, "webPages", "consentPrivacyPolicy", true, s.consentPrivacyPolicyPage);
+  else
+    s.consentPrivacyPolicyPage = s.privacyPolicyPage;
   const json::Value* scenes = r.section("scenes");
   r.text(scenes, "scenes", "consent", false, s.consentScene);
   r.text(scenes, "scenes", "gameplay", false, s.gameplayScene);

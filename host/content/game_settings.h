@@ -3,11 +3,12 @@
 //
 //   {
 //     "webPages": {"developerStore": "https://...", "gameStore": "https://...",
-//                  "privacyPolicy": "https://..."},
+//                  "privacyPolicy": "https://...", "consentPrivacyPolicy": "https://..."},
 //     "scenes": {"consent": "Consent", "gameplay": "Gameplay", "first": "Consent"}
 //   }
 //
-// Every key is required. Addresses must be http(s) with no spaces or control
+// Every key is required but "consentPrivacyPolicy" (the consent dialog's page),
+// which is the main privacy page when left out. Addresses must be http(s) with no spaces or control
 // characters, since they are handed to the system's page opener; scene names
 // are plain names (no '/').
 #include <filesystem>
@@ -22,6 +23,7 @@ struct GameSettings {
   std::string developerStorePage;
   std::string gameStorePage;
   std::string privacyPolicyPage;
+  std::string consentPrivacyPolicyPage;
   std::string consentScene;
   std::string gameplayScene;
   std::string firstScene;

@@ -18,6 +18,7 @@ TEST(GameSettings, TheShippedFileReads) {
   EXPECT_EQ(s.gameplayScene, "Gameplay");
   EXPECT_EQ(s.firstScene, "Consent");
   EXPECT_TRUE(s.privacyPolicyPage.starts_with("https://"));
+  EXPECT_TRUE(s.consentPrivacyPolicyPage.starts_with("https://"));
   EXPECT_TRUE(s.developerStorePage.starts_with("https://"));
   EXPECT_TRUE(s.gameStorePage.starts_with("https://"));
 }
@@ -38,6 +39,18 @@ TEST(GameSettings, UnsafeAddressesAndMissingKeysAreFaults) {
                        {"webPages.developerStore", 2}, {"webPages.gameStore", 2},
                        {"scenes.gameplay", 4}, {"scenes.first", 4}}));
   EXPECT_TRUE(s.privacyPolicyPage.empty());  // nothing is taken from a faulty file
+}
+
+TEST(GameSettings, ConsentPageFallsBackToThePrivacyPage) {
+  ContentDir dir;
+  const auto file = dir.write("game.json", R"({
+  "webPages": {"developerStore": "https://example.com/d", "gameStore": "https://example.com/g",
+               "privacyPolicy": "https://example.com/p"},
+  "scenes": {"consent": "Consent", "gameplay": "Gameplay", "first": "Consent"}})");
+  GameSettings s;
+  std::vector<ContentError> errors;
+  ASSERT_TRUE(readGameSettings(file, s, errors));
+  EXPECT_EQ(s.consentPrivacyPolicyPage, "https://example.com/p");
 }
 
 }  // namespace
