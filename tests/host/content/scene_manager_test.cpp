@@ -2,6 +2,8 @@
 // survive scene loads, scenes with errors refused, background loads held at 0.9.
 #include <gtest/gtest.h>
 
+#include "host/content/loader.h"
+#include "host/content/scenario_fields.h"
 #include "tests/host/content/scenario_test_support.h"
 
 namespace host {
@@ -168,6 +170,63 @@ TEST(SceneManager, ADirectRequestGoesFirstAndTheHeldLoadFollowsNextFrame) {
 TEST(SceneManager, SceneNamesOfPaths) {
   EXPECT_EQ(SceneManager::sceneNameOf("mainMenu"), "mainMenu");
   EXPECT_EQ(SceneManager::sceneNameOf("tests/scenarios/scenes/demo.json"), "demo");
+}
+
+}  // namespace
+}  // namespace host
+
+// The same, through the real loader and scene files.
+namespace host {
+namespace {
+
+#ifndef GW_SOURCE_DIR
+#define GW_SOURCE_DIR "."
+#endif
+
+struct FileHarness {
+  FileHarness()
+      : loader(engine.registry, std::string(GW_SOURCE_DIR) + "/tests/scenarios/exit_codes/broken_content"),
+        source(loader),
+        scenes(engine, source, {0.3f}) {
+    engine.sceneChanger = &scenes;
+  }
+  ~FileHarness() { engine.sceneChanger = nullptr; }
+  Engine engine;
+  SceneLoader loader;
+  LoaderSceneSource source;
+  SceneManager scenes;
+};
+
+TEST(SceneManagerFiles, ABrokenFileIsRefusedAndTheSceneStays) {
+  FileHarness h;
+  ASSERT_TRUE(h.scenes.loadSceneNow("fine"));
+  Ref<SceneObject> desk(findObjectByPath(h.engine.scene, "Office/Desk"));
+  ASSERT_TRUE(desk.alive());
+  EXPECT_FALSE(h.scenes.loadSceneNow("broken"));
+  EXPECT_TRUE(desk.alive());
+  EXPECT_EQ(h.engine.scene.name(), "fine");
+  ASSERT_FALSE(h.scenes.lastErrors().empty());
+  EXPECT_EQ(h.scenes.lastErrors()[0].component, "NoSuchKind");
+}
+
+TEST(SceneManagerFiles, AHeldBackgroundLoadOfAFile) {
+  FileHarness h;
+  h.engine.scene.createObject("Keeper").setSurvivesSceneLoad(true);
+  auto load = h.scenes.loadSceneAsync("fine");
+  std::vector<float> seen;
+  for (int i = 0; i < 5; ++i) {
+    runFrame(h.engine, 1.0 / 60.0);
+    seen.push_back(load->progress());
+  }
+  EXPECT_NEAR(seen[0], 0.3f, 1e-6f);
+  EXPECT_NEAR(seen[1], 0.6f, 1e-6f);
+  EXPECT_EQ(std::vector<float>(seen.begin() + 2, seen.end()), std::vector<float>(3, 0.9f));
+  EXPECT_EQ(findObjectByPath(h.engine.scene, "Office"), nullptr);
+  load->setAllowActivation(true);
+  runFrame(h.engine, 1.0 / 60.0);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_NE(findObjectByPath(h.engine.scene, "Office/Desk"), nullptr);
+  EXPECT_NE(findObjectByPath(h.engine.scene, "Keeper"), nullptr);
 }
 
 }  // namespace
