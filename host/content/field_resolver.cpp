@@ -93,7 +93,8 @@ class Resolver {
     pf.items.resize(v.count);
     bool ok = true;
     for (std::uint32_t i = 0; i < v.count; ++i) {
-      const std::string at = "[" + std::to_string(i) + "]";
+      std::string at(1, '[');
+      at.append(std::to_string(i)).append(1, ']');
       const Value& e = doc().child(v, i);
       if (!scalar(e, pf.items[i], at)) {
         ok = false;
@@ -352,13 +353,11 @@ std::int32_t resolvePath(const SceneTree& tree, std::string_view path, std::int3
       continue;
     }
     const std::int32_t next = tree.childNamed(node, step);
-    const std::string where = node < 0 ? std::string("the top of the scene") : "\"" + tree.pathOf(node) + "\"";
-    if (next == SceneTree::kAmbiguous) {
-      why = "ambiguous: more than one \"" + std::string(step) + "\" under " + where;
-      return -1;
-    }
     if (next < 0) {
-      why = "no \"" + std::string(step) + "\" under " + where;
+      std::string where = "the top of the scene";
+      if (node >= 0) where.assign(1, '"').append(tree.pathOf(node)).append(1, '"');
+      why = next == SceneTree::kAmbiguous ? "ambiguous: more than one \"" : "no \"";
+      why.append(step).append("\" under ").append(where);
       return -1;
     }
     node = next;
