@@ -81,8 +81,8 @@ void PhysicsStep_Ours(benchmark::State& state) {
   const long long before = yard->events;
   const long long allocs = bench::allocations();
   for (auto _ : state) yard->ours();
-  state.counters["contactEvents/step"] =
-      benchmark::Counter(static_cast<double>(yard->events - before), benchmark::Counter::kAvgIterations);
+  state.counters["contactEvents/step"] = benchmark::Counter(
+      static_cast<double>(yard->events - before), benchmark::Counter::kAvgIterations);
   state.counters["allocs/step"] = benchmark::Counter(
       static_cast<double>(bench::allocations() - allocs), benchmark::Counter::kAvgIterations);
 }

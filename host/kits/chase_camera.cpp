@@ -21,7 +21,8 @@ void ChaseCamera::lateUpdate() {
   const Transform& car = v->transform();
   const Vec3 goal = car.position() - follow::flatForward(car.rotation()) * distance + kUp * height;
   Transform& me = transform();
-  me.setPosition(glm::mix(me.position(), goal, follow::share(followRate, engine().clock.deltaTime())));
+  me.setPosition(
+      glm::mix(me.position(), goal, follow::share(followRate, engine().clock.deltaTime())));
   me.lookAt(car.position());
 }
 

@@ -10,6 +10,7 @@
 #include "host/kits/mesh_collider.h"
 #include "host/kits/mesh_renderer.h"
 #include "host/kits/particle_system.h"
+#include "host/kits/tween_animation.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/scene/registry.h"
 #include "host/scene/scene_object.h"
@@ -123,6 +124,18 @@ void effects(Registry& r) {
       .op("play", static_cast<void (AnimationPlayer::*)()>(&AnimationPlayer::play))
       .op("playByName", &AnimationPlayer::playNamed)
       .op("stop", &AnimationPlayer::stop);
+  r.add<TweenAnimation>("TweenAnimation")
+      .field("animationType", &TweenAnimation::animationType, kOptional)
+      .field("endValue", &TweenAnimation::endValue, kOptional)
+      .field("isRelative", &TweenAnimation::isRelative, kOptional)
+      .field("duration", &TweenAnimation::duration, kOptional)
+      .field("delay", &TweenAnimation::delay, kOptional)
+      .field("loops", &TweenAnimation::loops, kOptional)
+      .field("loopType", &TweenAnimation::loopType, kOptional)
+      .field("ease", &TweenAnimation::ease, kOptional)
+      .field("autoPlay", &TweenAnimation::autoPlay, kOptional)
+      .op("play", &TweenAnimation::play)
+      .op("stopAll", &TweenAnimation::stopAll);
 }
 
 }  // namespace

@@ -17,10 +17,18 @@ void deliver(SceneObject& target, SceneObject& other, int hook) {
     Component* c = comps[i].get();
     if (!c->awoken()) continue;
     switch (hook) {
-      case 0: c->onTriggerEnter(other); break;
-      case 1: c->onTriggerStay(other); break;
-      case 2: c->onTriggerExit(other); break;
-      default: c->onCollisionEnter(other); break;
+      case 0:
+        c->onTriggerEnter(other);
+        break;
+      case 1:
+        c->onTriggerStay(other);
+        break;
+      case 2:
+        c->onTriggerExit(other);
+        break;
+      default:
+        c->onCollisionEnter(other);
+        break;
     }
   }
 }
@@ -48,13 +56,17 @@ void ContactTracker::add(std::uint64_t sa, Collider& a, std::uint64_t sb, Collid
 
 void ContactTracker::endStep() {
   std::sort(current_.begin(), current_.end());
-  current_.erase(std::unique(current_.begin(), current_.end(),
-                             [](const ContactPair& x, const ContactPair& y) { return x.sameAs(y); }),
-                 current_.end());
+  current_.erase(
+      std::unique(current_.begin(), current_.end(),
+                  [](const ContactPair& x, const ContactPair& y) { return x.sameAs(y); }),
+      current_.end());
   events_.clear();
   // Ends first, then begins, then stays: three passes over the merged lists.
   std::size_t i = 0, j = 0;
-  std::vector<Event> begins, stays;
+  std::vector<Event>& begins = begins_;
+  std::vector<Event>& stays = stays_;
+  begins.clear();
+  stays.clear();
   while (i < touching_.size() || j < current_.size()) {
     if (j == current_.size() || (i < touching_.size() && touching_[i] < current_[j])) {
       if (touching_[i].trigger) events_.push_back({touching_[i], Hook::Exit});
@@ -89,12 +101,14 @@ void ContactTracker::tell(const ContactPair& p, Hook hook) {
 }
 
 void ContactTracker::dispatch() {
-  std::vector<Event> events;
+  // Told from a copy: a callback that removes a collider edits events_.
+  std::vector<Event>& events = dispatching_;
   events.swap(events_);
   for (const Event& e : events) {
     if (e.hook != Hook::Exit && !stillTouching(e.pair)) continue;
     tell(e.pair, e.hook);
   }
+  events.clear();
 }
 
 void ContactTracker::removeCollider(std::uint64_t serial, bool report) {

@@ -51,6 +51,8 @@ class ContactTracker {
   std::vector<ContactPair> touching_;  // after endStep: the pairs of the last step
   std::vector<ContactPair> current_;
   std::vector<Event> events_;
+  // Kept between steps so a step allocates nothing once they have grown.
+  std::vector<Event> begins_, stays_, dispatching_;
 };
 
 // Tells the components of `self`'s object and, when different, of the object

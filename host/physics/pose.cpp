@@ -24,7 +24,8 @@ Vec3 worldScaleOf(const SceneObject& o) {
 
 std::uint32_t chainVersion(const SceneObject& o, const SceneObject* ancestor) {
   std::uint32_t v = 0;
-  for (const SceneObject* p = &o; p && p != ancestor; p = p->parent()) v += p->transform().version();
+  for (const SceneObject* p = &o; p && p != ancestor; p = p->parent())
+    v += p->transform().version();
   return v;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// An engine with a physics world, flat ground and a driving-controls stand-in
-// whose named axes a test sets.
-#include <map>
+// An engine with a physics world and input (whose named axes a test sets),
+// and flat ground on request.
 #include <string>
 
-#include "host/kits/driving_axes.h"
+#include "host/input/input.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 #include "host/physics/rigidbody.h"
@@ -12,22 +11,12 @@
 
 namespace host::testing {
 
-class TestAxes final : public InputSystem, public DrivingAxes {
- public:
-  std::map<std::string, float, std::less<>> values;
-  void process() override {}
-  float axis(std::string_view name) const override {
-    auto it = values.find(name);
-    return it == values.end() ? 0.0f : it->second;
-  }
-};
-
 struct KitsFixture {
   Engine engine;
   PhysicsWorld world{engine};
-  TestAxes axes;
+  Input input{engine};
 
-  KitsFixture() { engine.input = &axes; }
+  KitsFixture() { engine.input = &input; }
 
   SceneObject& ground(float size = 400.0f) {
     SceneObject& g = engine.scene.createObject("Ground");
@@ -35,7 +24,8 @@ struct KitsFixture {
     g.addComponent<BoxCollider>().size = {size, 1, size};
     return g;
   }
-  SceneObject& box(const std::string& name, Vec3 position, Vec3 size, SceneObject* parent = nullptr) {
+  SceneObject& box(const std::string& name, Vec3 position, Vec3 size,
+                   SceneObject* parent = nullptr) {
     SceneObject& o = engine.scene.createObject(name, parent);
     o.transform().setLocalPosition(position);
     o.addComponent<BoxCollider>().size = size;

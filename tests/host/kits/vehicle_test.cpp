@@ -33,7 +33,7 @@ TEST(Vehicle, AcceleratesOnFlatGroundWhileTheThrottleIsHeld) {
   const Vec3 start = m.root->transform().position();
   EXPECT_LT(m.vehicle->currentSpeed(), 1.0f);
 
-  f.axes.values["Throttle"] = 1.0f;
+  f.input.setAxis("Throttle", 1.0f);
   f.seconds(3.0);
   EXPECT_FLOAT_EQ(m.vehicle->throttleInput(), 1.0f);
   const float speed = m.vehicle->currentSpeed();
@@ -44,7 +44,7 @@ TEST(Vehicle, AcceleratesOnFlatGroundWhileTheThrottleIsHeld) {
   EXPECT_LT(std::abs(now.x - start.x), 0.5f);
   EXPECT_GT(now.y, 0.0f);  // on its wheels, not through the ground
 
-  f.axes.values["Throttle"] = 0.0f;
+  f.input.setAxis("Throttle", 0.0f);
   f.seconds(0.1);
   EXPECT_EQ(m.vehicle->throttleInput(), 0.0f);
 }
@@ -56,8 +56,8 @@ TEST(Vehicle, IgnoresItsControlsWhileDrivingIsOff) {
   m.vehicle->setDrivingEnabled(false);
   f.seconds(1.0);
   const Vec3 start = m.root->transform().position();
-  f.axes.values["Throttle"] = 1.0f;
-  f.axes.values["Steer"] = 1.0f;
+  f.input.setAxis("Throttle", 1.0f);
+  f.input.setAxis("Steer", 1.0f);
   f.seconds(2.0);
   EXPECT_EQ(m.vehicle->throttleInput(), 0.0f);
   EXPECT_LT(m.vehicle->currentSpeed(), 0.5f);
@@ -73,8 +73,8 @@ TEST(Vehicle, SteeringRightTurnsAWheeledMachineTowardsPlusX) {
   f.ground();
   Machine m = makeMachine(f, false);
   f.seconds(0.5);
-  f.axes.values["Throttle"] = 1.0f;
-  f.axes.values["Steer"] = 1.0f;
+  f.input.setAxis("Throttle", 1.0f);
+  f.input.setAxis("Steer", 1.0f);
   f.seconds(2.0);
   EXPECT_GT(m.root->transform().position().x, 1.0f);
 }
@@ -85,7 +85,7 @@ TEST(Vehicle, ATrackedMachineTurnsOnTheSpot) {
   Machine m = makeMachine(f, true);
   f.seconds(1.0);
   const Vec3 start = m.root->transform().position();
-  f.axes.values["Steer"] = 1.0f;
+  f.input.setAxis("Steer", 1.0f);
   f.seconds(1.0);
   const float yaw = wrappedAngle(m.root->transform().eulerAngles().y);
   EXPECT_NEAR(yaw, m.vehicle->turnRate, 10.0f);
@@ -96,7 +96,7 @@ TEST(Vehicle, AMachineDrivenOffTheMapFalls) {
   KitsFixture f;
   f.ground(20.0f);
   Machine m = makeMachine(f, false);
-  f.axes.values["Throttle"] = 1.0f;
+  f.input.setAxis("Throttle", 1.0f);
   f.seconds(6.0);
   EXPECT_LT(m.root->transform().position().y, -5.0f);
 }
