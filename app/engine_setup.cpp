@@ -6,6 +6,7 @@
 #include "host/audio/register.h"
 #include "host/content/scenario_driver.h"
 #include "host/input/register.h"
+#include "host/kits/register.h"
 #include "host/physics/register.h"
 #include "host/ui/register.h"
 #include "missions/register.h"
@@ -40,6 +41,7 @@ void registerGameKinds(host::Registry& registry) {
   host::registerAudioKinds(registry);
   host::registerUiKinds(registry);
   host::registerInputKinds(registry);
+  host::registerKitKinds(registry);
   groundworks::registerFlowKinds(registry);
   groundworks::registerFrontendKinds(registry);
   groundworks::registerMissionKinds(registry);
