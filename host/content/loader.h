@@ -35,6 +35,9 @@ class SceneLoader {
  public:
   // `contentRoot` is the content/ directory; scene names map to
   // contentRoot/scenes/<name>.json, prefabs are found by path under it.
+  // Make the loader on the main thread once every kind is registered: it
+  // works out which kinds fit which component-reference fields by making one
+  // component of each kind (kinds added later are checked at instantiate).
   SceneLoader(const Registry& registry, std::filesystem::path contentRoot);
   ~SceneLoader();
 
