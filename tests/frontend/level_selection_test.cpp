@@ -1,0 +1,147 @@
+// The level panel: which buttons open for an unlocked count, choosing a
+// level, back to a locked row, and the scrolling row's trigger areas.
+#include <gtest/gtest.h>
+
+#include "flow/progress.h"
+#include "frontend/level_selection.h"
+#include "frontend/level_selection_triggers.h"
+#include "host/ui/button.h"
+#include "tests/frontend/front_end_world.h"
+
+namespace groundworks {
+namespace {
+
+using testing_support::FrontEndWorld;
+
+struct LevelWorld : FrontEndWorld {
+  host::SceneObject& modePanel = held("ModePanel");
+  host::SceneObject& panel = held("LevelPanel");
+  std::vector<host::Button*> buttons;
+  LevelSelection* selection = nullptr;
+
+  LevelWorld() {
+    addAnalytics();
+    engine.services.pump();
+    selection = &panel.addComponent<LevelSelection>();
+    selection->panelMode = &modePanel;
+    selection->levelSelection = &panel;
+    for (int i = 0; i < 10; ++i) {
+      host::SceneObject& b = engine.scene.createObject("Level" + std::to_string(i + 1), &panel);
+      engine.scene.createObject("Label", &b);
+      engine.scene.createObject("dim", &b);
+      engine.scene.createObject("lock", &b);
+      buttons.push_back(&b.addComponent<host::Button>());
+      selection->levels.push_back(buttons.back());
+    }
+  }
+  void store(int mode, int unlocked) {
+    progress::setMode(engine.prefs, mode);
+    engine.prefs.setInt(progress::unlockedKey(engine.prefs), unlocked);
+  }
+  bool locked(int i) const { return buttons[i]->object().findChild("lock")->activeSelf(); }
+  // "o" open (on, no badge), "x" off with its badge, "-" off without one.
+  std::string row() const {
+    std::string s;
+    for (int i = 0; i < 10; ++i)
+      s += buttons[i]->enabled() && !locked(i) ? 'o' : !buttons[i]->enabled() && locked(i) ? 'x' : '-';
+    return s;
+  }
+};
+
+TEST(LevelSelection, OpeningSwitchesOnTheButtonsUpToTheUnlockedCount) {
+  const struct {
+    int unlocked;
+    const char* row;
+  } cases[] = {{0, "oxxxxxxxxx"}, {3, "ooooxxxxxx"}, {9, "oooooooooo"}, {10, "oooooooooo"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unlocked);
+    LevelWorld w;
+    w.store(1, c.unlocked);
+    w.engine.clock.setTimeScale(0.0f);
+    w.panel.setActive(true);
+    EXPECT_EQ(w.row(), c.row);
+    EXPECT_FLOAT_EQ(w.engine.clock.timeScale(), 1.0f);
+    EXPECT_EQ(w.logLines().back(), std::to_string(c.unlocked));
+  }
+}
+
+TEST(LevelSelection, BackLocksTheWholeRowAndTheOtherModeOpensOnlyItsOwn) {
+  LevelWorld w;
+  w.store(1, 6);
+  w.panel.setActive(true);
+  ASSERT_EQ(w.row(), "oooooooxxx");
+  w.selection->btn_back();
+  EXPECT_TRUE(w.modePanel.activeSelf());
+  EXPECT_FALSE(w.panel.activeSelf());
+  EXPECT_EQ(w.row(), "xxxxxxxxxx");
+  w.store(2, 2);
+  w.panel.setActive(true);
+  EXPECT_EQ(w.row(), "oooxxxxxxx");
+}
+
+TEST(LevelSelection, ALevelButtonStoresItsIndexReportsItAndLeavesForLoading) {
+  LevelWorld w;
+  w.store(2, 5);
+  w.engine.prefs.setInt("Level1", 7);
+  w.panel.setActive(true);
+  w.selection->btnSelectLevel(4);
+  EXPECT_EQ(w.engine.prefs.getInt("Level2"), 4);
+  EXPECT_EQ(w.engine.prefs.getInt("Level1"), 7);
+  EXPECT_EQ(w.logLines().back(), "level 4");
+  EXPECT_EQ(w.analytics(), std::vector<std::string>{"Level_Selected_5"});
+  w.frame();
+  EXPECT_EQ(w.sceneChanges(), std::vector<std::string>{"LoadingScene"});
+}
+
+struct TriggerCase {
+  const char* trigger;
+  const char* tag;
+  float scaleX, scaleY;
+  bool covered, interactable;
+  int nameLines;  // how often the other object's name is logged
+};
+
+TEST(LevelSelectionTriggers, TheCentreEnlargesAndTheSidesShrinkAndDim) {
+  // A button starts half-shrunk, uncovered and interactable, so every change shows.
+  const TriggerCase cases[] = {
+      {"centerTrigger", "btn", 1.0f, 1.0f, false, true, 2},
+      {"leftTrigger", "btn", 0.8f, 0.9f, true, false, 1},
+      {"rightTrigger", "btn", 0.8f, 0.9f, true, false, 1},
+      {"centerTrigger", "Untagged", 0.5f, 0.5f, false, true, 1},
+      {"otherTrigger", "btn", 0.5f, 0.5f, false, true, 1},
+  };
+  for (const TriggerCase& c : cases) {
+    SCOPED_TRACE(std::string(c.trigger) + " " + c.tag);
+    FrontEndWorld w;
+    auto& trigger = w.engine.scene.createObject(c.trigger).addComponent<levelSelectionTriggers>();
+    host::SceneObject& b = w.engine.scene.createObject("Level3");
+    b.setTag(c.tag);
+    b.transform().setLocalScale({0.5f, 0.5f, 1.0f});
+    w.engine.scene.createObject("Label", &b);
+    host::SceneObject& cover = w.engine.scene.createObject("dim", &b);
+    cover.setActive(false);
+    host::Button& button = b.addComponent<host::Button>();
+    trigger.onTriggerEnter2D(b);
+    EXPECT_FLOAT_EQ(b.transform().localScale().x, c.scaleX);
+    EXPECT_FLOAT_EQ(b.transform().localScale().y, c.scaleY);
+    EXPECT_FLOAT_EQ(b.transform().localScale().z, 1.0f);
+    EXPECT_EQ(cover.activeSelf(), c.covered);
+    EXPECT_EQ(button.interactable(), c.interactable);
+    const auto lines = w.logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Level3"), c.nameLines);
+  }
+}
+
+TEST(LevelSelectionTriggers, AButtonWithoutACoverIsReportedNotCrashedOn) {
+  FrontEndWorld w;
+  auto& trigger = w.engine.scene.createObject("leftTrigger").addComponent<levelSelectionTriggers>();
+  host::SceneObject& b = w.engine.scene.createObject("Bare");
+  b.setTag("btn");
+  host::Button& button = b.addComponent<host::Button>();
+  trigger.onTriggerEnter2D(b);
+  EXPECT_FALSE(button.interactable());
+  EXPECT_EQ(w.logLines().back(), "level button \"Bare\" has no dimming cover (second child)");
+}
+
+}  // namespace
+}  // namespace groundworks
