@@ -9,6 +9,7 @@
 #include "host/kits/register.h"
 #include "host/physics/register.h"
 #include "host/ui/register.h"
+#include "machines/register.h"
 #include "missions/register.h"
 
 #ifndef GW_SOURCE_DIR
@@ -44,6 +45,7 @@ void registerGameKinds(host::Registry& registry) {
   host::registerKitKinds(registry);
   groundworks::registerFlowKinds(registry);
   groundworks::registerFrontendKinds(registry);
+  groundworks::registerMachineKinds(registry);
   groundworks::registerMissionKinds(registry);
 }
 

@@ -42,11 +42,4 @@ void MissionAI::aimCamera() {
   rig->setAnchorOffset(camOffset);
 }
 
-void MissionAI::UpdateMe() {
-  // The entry point of the progress meter. The meter itself (count by level
-  // index, fill and percentage, completing the fracture levels at 100 %) is
-  // not built yet, so a report changes nothing today. Its count in the
-  // fracture levels will be host::Fracturable::brokenChunkCount().
-}
-
 }  // namespace groundworks

@@ -6,17 +6,18 @@
 // the machines and the fracture kit report progress to through UpdateMe,
 // and it carries three level flags read by the tailgate and fork machines.
 //
-// The progress meter behind UpdateMe (the per-level count table, the fill
-// and percentage, completing the fracture levels) is not built yet: UpdateMe
-// is the entry point the counting code calls, and does nothing until the
-// meter lands. The meter's fields that exist today (`fill`, `pe`, `gm`,
-// `damageValue`) are declared so level content can set them already.
+// The meter behind UpdateMe turns the count of the level's counting machine
+// (or the broken-off chunk count) into a fill and a percentage, by the
+// level index alone (see mission_meter.cpp); in the fracture levels it also
+// completes the level at 100 %.
 #include <vector>
 
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/component.h"
 #include "host/scene/event.h"
+#include "host/time/sequence.h"
+#include "missions/mission_meter.h"
 
 namespace host {
 class CameraRigController;
@@ -27,18 +28,24 @@ class Text;
 
 namespace groundworks {
 
+class ExcavatorControl;
+class FrontLoader;
 class GameManager;
+class Hook;
 
 class MissionAI : public host::Component {
  public:
-  host::Ref<host::Image> fill;  // meter fill (the meter is still to come)
-  host::Ref<host::Text> pe;     // meter percentage (the meter is still to come)
+  host::Ref<host::Image> fill;  // the meter's fill
+  host::Ref<host::Text> pe;     // the meter's percentage
   host::Ref<host::CameraRigController> cameraController;
   float camDistance = 0.0f;
   host::Vec3 camOffset{0.0f};
   host::Ref<host::SceneObject> palyer;    // the level's drivable machine
   host::Ref<host::SceneObject> levelPos;  // its start pose marker
   host::Ref<GameManager> gm;
+  host::Ref<ExcavatorControl> ec;  // counted in the dump levels
+  host::Ref<Hook> hk;              // counted in the grapple levels
+  host::Ref<FrontLoader> fl;       // counted in the wheel-loader level
   float damageValue = 0.0f;  // progress per broken-off chunk (fracture levels)
   std::vector<host::Ref<host::SceneObject>> levelObjects;  // activated at start
   std::vector<host::Ref<host::SceneObject>> offObjects;    // then deactivated
@@ -54,6 +61,11 @@ class MissionAI : public host::Component {
   bool moveClose = false;
   bool completeClose = false;
 
+  // The progress fraction last shown (at most 1), and whether the fracture
+  // completion has been started (once per level).
+  float value() const { return value_; }
+  bool complete() const { return complete_; }
+
   void start() override;
 
   // Called after each counted action (a dump, an unload, a pickup contact, a
@@ -63,6 +75,13 @@ class MissionAI : public host::Component {
  private:
   void placeMachine();
   void aimCamera();
+  bool readCount(MeterCount source, int& count);
+  void show();
+  host::Sequence lvlComplete();
+
+  float value_ = 0.0f;
+  bool complete_ = false;
+  bool reportedMissing_ = false;  // a counted machine left unset, logged once
 };
 
 // UpdateMe on the current mission; nothing when no live mission exists.

@@ -5,13 +5,34 @@
 #include "host/scene/registry.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
+#include "machines/excavator_control.h"
+#include "machines/front_loader.h"
+#include "machines/hook.h"
 #include "missions/mission_ai.h"
+#include "missions/progress_bar.h"
 
 namespace groundworks {
 
+namespace {
+
+void progressBar(host::Registry& r) {
+  using P = ProgressBar;
+  r.add<P>("ProgressBar")
+      .field("progressBar", &P::progressBar, host::kOptional)
+      .field("allControls", &P::allControls, host::kOptional)
+      .field("craneConstrols", &P::craneConstrols, host::kOptional)
+      .field("progressCount", &P::progressCount)
+      .field("fillImage", &P::fillImage)
+      .field("totalObjects", &P::totalObjects)
+      .op("Progress", &P::Progress)
+      .op("WaitInComplete", &P::WaitInComplete);
+}
+
+}  // namespace
+
 void registerMissionKinds(host::Registry& r) {
   using M = MissionAI;
-  // The meter's fields are optional until the meter that reads them exists.
+  // The meter's fields are optional: a level sets the count its index reads.
   r.add<M>("MissionAI")
       .field("fill", &M::fill, host::kOptional)
       .field("pe", &M::pe, host::kOptional)
@@ -21,6 +42,9 @@ void registerMissionKinds(host::Registry& r) {
       .field("palyer", &M::palyer)
       .field("levelPos", &M::levelPos)
       .field("gm", &M::gm, host::kOptional)
+      .field("ec", &M::ec, host::kOptional)
+      .field("hk", &M::hk, host::kOptional)
+      .field("fl", &M::fl, host::kOptional)
       .field("damageValue", &M::damageValue, host::kOptional)
       .field("levelObjects", &M::levelObjects, host::kOptional)
       .field("offObjects", &M::offObjects, host::kOptional)
@@ -29,6 +53,7 @@ void registerMissionKinds(host::Registry& r) {
       .field("moveClose", &M::moveClose, host::kOptional)
       .field("completeClose", &M::completeClose, host::kOptional)
       .op("UpdateMe", &M::UpdateMe);
+  progressBar(r);
 }
 
 }  // namespace groundworks

@@ -4,6 +4,6 @@ class Registry;
 }
 
 namespace groundworks {
-// The missions' kinds: mission setup (MissionAI).
+// The missions' kinds: mission setup and its meter (MissionAI), ProgressBar.
 void registerMissionKinds(host::Registry& registry);
 }  // namespace groundworks

@@ -1,0 +1,51 @@
+// The excavator's dump: a loaded bucket curled up inside the "Thrower"
+// target empties into it, counts, grows the heap (or the pool) and reports
+// to the current mission. The third dump completes the level.
+#include "host/scene/engine.h"
+#include "host/scene/scene_object.h"
+#include "machines/excavator_control.h"
+#include "missions/mission_ai.h"
+
+namespace groundworks {
+
+void ExcavatorControl::DropObject() {
+  if (waterLevel()) dumpWater();
+  else dumpSand();
+}
+
+// The water bucket needs only the position: an empty one still reports.
+void ExcavatorControl::dumpWater() {
+  if (!dropNow || !throwNow) return;
+  if (picked) {
+    if (waterInhand) waterInhand->setActive(false);
+    if (waterParticles) waterParticles->setActive(true);
+    picked = false;
+    ++count;
+    if (count == 1 && waterObj) waterObj->setActive(true);
+    if (count == 2) {
+      if (waterObj) engine().tweens.scaleAxis(waterObj->transform(), host::Axis::Y, 0.8448454f, 1.0f);
+      scale_ *= 1.5f;
+    }
+    if (count >= 3) startSequence(lvlComplete());
+  }
+  picked = false;
+  updateCurrentMission();
+}
+
+void ExcavatorControl::dumpSand() {
+  if (!dropNow || !throwNow || !picked) return;
+  picked = false;
+  if (sandInhand) sandInhand->setActive(false);
+  if (sandParticles) sandParticles->setActive(true);
+  ++count;
+  log(std::to_string(count));
+  if (count == 1 && throwerObject) throwerObject->setActive(true);
+  if (count == 2) {
+    if (throwerObject) engine().tweens.scale(throwerObject->transform(), scale_ * 1.3f, 1.0f);
+    scale_ *= 1.5f;
+  }
+  if (count == 3) startSequence(lvlComplete());
+  updateCurrentMission();
+}
+
+}  // namespace groundworks

@@ -1,0 +1,117 @@
+#include "machines/register.h"
+
+#include "host/kits/mesh_renderer.h"
+#include "host/scene/registry.h"
+#include "machines/excavator_control.h"
+#include "machines/front_loader.h"
+#include "machines/hook.h"
+
+namespace groundworks {
+namespace {
+
+using host::kOptional;
+
+// A level mounts one tool, so the tool poses and the effects are optional;
+// the joints the four axes move are required.
+void excavator(host::Registry& r) {
+  using E = ExcavatorControl;
+  r.add<E>("ExcavatorControl")
+      .field("body", &E::body)
+      .field("lBow", &E::lBow)
+      .field("arm", &E::arm)
+      .field("hand", &E::hand, kOptional)
+      .field("waterhand", &E::waterhand, kOptional)
+      .field("grapple", &E::grapple, kOptional)
+      .field("grappleleft", &E::grappleleft, kOptional)
+      .field("grappleright", &E::grappleright, kOptional)
+      .field("minBody", &E::minBody, kOptional)
+      .field("maxBody", &E::maxBody, kOptional)
+      .field("minLBow", &E::minLBow, kOptional)
+      .field("maxLBow", &E::maxLBow, kOptional)
+      .field("minArm", &E::minArm, kOptional)
+      .field("maxArm", &E::maxArm, kOptional)
+      .field("minHand", &E::minHand, kOptional)
+      .field("maxHand", &E::maxHand, kOptional)
+      .field("maxGrapple", &E::maxGrapple, kOptional)
+      .field("minGrapple", &E::minGrapple, kOptional)
+      .field("StateBody", &E::StateBody, kOptional)
+      .field("StateLBow", &E::StateLBow, kOptional)
+      .field("StateArm", &E::StateArm, kOptional)
+      .field("StateHand", &E::StateHand, kOptional)
+      .field("chainRigh", &E::chainRigh, kOptional)
+      .field("chainLeft", &E::chainLeft, kOptional)
+      .field("moveSpeed", &E::moveSpeed, kOptional)
+      .field("driveControls", &E::driveControls, kOptional)
+      .field("operatingControls", &E::operatingControls, kOptional)
+      .field("silencerParticles", &E::silencerParticles, kOptional)
+      .field("sandInhand", &E::sandInhand, kOptional)
+      .field("waterInhand", &E::waterInhand, kOptional)
+      .field("sandParticles", &E::sandParticles, kOptional)
+      .field("throwerObject", &E::throwerObject, kOptional)
+      .field("waterParticles", &E::waterParticles, kOptional)
+      .field("pickNow", &E::pickNow, kOptional)
+      .field("dropNow", &E::dropNow, kOptional)
+      .field("picked", &E::picked, kOptional)
+      .field("throwNow", &E::throwNow, kOptional)
+      .field("angle", &E::angle, kOptional)
+      .field("grappleleftAngle", &E::grappleleftAngle, kOptional)
+      .field("grapplerightAngle", &E::grapplerightAngle, kOptional)
+      .field("pickObject", &E::pickObject, kOptional)
+      .field("Dumper", &E::Dumper, kOptional)
+      .field("count", &E::count, kOptional)
+      .field("waterObj", &E::waterObj, kOptional)
+      .op("DropObject", &E::DropObject);
+}
+
+void hook(host::Registry& r) {
+  r.add<Hook>("Hook")
+      .field("isPick", &Hook::isPick, kOptional)
+      .field("completion", &Hook::completion, kOptional)
+      .field("placingObject", &Hook::placingObject, kOptional)
+      .field("pickObjectPos", &Hook::pickObjectPos, kOptional)
+      .field("tree", &Hook::tree, kOptional)
+      .field("objPos", &Hook::objPos, kOptional)
+      .field("excavatormachine", &Hook::excavatormachine, kOptional)
+      .field("cutter", &Hook::cutter, kOptional)
+      .field("excavator", &Hook::excavator)
+      .field("dropPos", &Hook::dropPos, kOptional)
+      .field("topleft", &Hook::topleft, kOptional)
+      .field("topright", &Hook::topright, kOptional)
+      .field("bottomleft", &Hook::bottomleft, kOptional)
+      .field("bottomright", &Hook::bottomright, kOptional)
+      .field("frontAngleMax", &Hook::frontAngleMax, kOptional)
+      .field("frontAngleMin", &Hook::frontAngleMin, kOptional)
+      .field("count", &Hook::count, kOptional)
+      .field("PARTICLE", &Hook::PARTICLE, kOptional)
+      .field("objects", &Hook::objects, kOptional)
+      .field("totalObject", &Hook::totalObject, kOptional)
+      .op("LoadFront", &Hook::LoadFront);
+}
+
+void frontLoader(host::Registry& r) {
+  using F = FrontLoader;
+  r.add<F>("FrontLoader")
+      .field("front", &F::front)
+      .field("hand", &F::hand)
+      .field("objPos", &F::objPos)
+      .field("Loader", &F::Loader)
+      .field("frontAngleMin", &F::frontAngleMin, kOptional)
+      .field("handAngleMax", &F::handAngleMax, kOptional)
+      .field("silencerParticles", &F::silencerParticles, kOptional)
+      .field("count1", &F::count1, kOptional)
+      .field("stone", &F::stone, kOptional)
+      .field("count", &F::count, kOptional)
+      .op("LoadFront", &F::LoadFront)
+      .op("UnloadFront", &F::UnloadFront)
+      .op("Normal", &F::Normal);
+}
+
+}  // namespace
+
+void registerMachineKinds(host::Registry& registry) {
+  excavator(registry);
+  hook(registry);
+  frontLoader(registry);
+}
+
+}  // namespace groundworks
