@@ -31,6 +31,17 @@ class ScratchDataDir {
   std::filesystem::path path_;
 };
 
+// What led up to a failure, so a failing CI case can be read without its log file.
+void printLastEvents(const host::EventLog& events, std::ostream& err) {
+  constexpr std::size_t kShown = 12;
+  const auto& records = events.records();
+  const std::size_t first = records.size() > kShown ? records.size() - kShown : 0;
+  if (first == records.size()) return;
+  err << "last events:\n";
+  for (std::size_t i = first; i < records.size(); ++i)
+    err << "  " << host::EventLog::format(records[i]) << '\n';
+}
+
 }  // namespace
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bool echo) {
@@ -76,6 +87,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bo
   } else {
     err << "scenario " << options.scenario.string() << ": "
         << (result.exitCode == 2 ? "bad scenario: " : "failed: ") << result.message << '\n';
+    if (result.exitCode == 1 && !echo) printLastEvents(*game.events, err);
   }
   return result.exitCode;
 }
