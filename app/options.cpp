@@ -29,7 +29,7 @@ bool checkCombination(const Options& o, bool headless, std::string& error) {
   }
   if (o.command == Command::Check) return true;
   if (!o.scenario.empty() && !headless) {
-    error = "--scenario needs --headless: there is no window yet";
+    error = "--scenario needs --headless";
     return false;
   }
   if (headless && o.scenario.empty()) {
@@ -90,7 +90,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 const char* usageText() {
   return "usage:\n"
-         "  groundworks                        play the headless demo (no window exists yet)\n"
+         "  groundworks                        play in a window (the headless demo where there is no display)\n"
          "  groundworks check [DIR or FILE]    validate every scene and prefab (default: content/)\n"
          "  groundworks --headless --scenario FILE [options]\n"
          "                                     play a scenario without a window\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `groundworks`.
 //
-//   groundworks                                   the headless demo (no window yet)
+//   groundworks                                   the window (or, with no display, the headless demo)
 //   groundworks check [DIR or FILE]               validate scenes and prefabs
 //   groundworks --headless --scenario FILE [--log FILE] [--data-dir DIR]
 //               [--seed N] [--no-ads]

@@ -54,7 +54,7 @@ TEST(Options, BadCommandLinesAreNamed) {
       {{"--fast"}, "unknown option --fast"},
       {{"play"}, "unexpected argument \"play\""},
       {{"--headless"}, "--headless needs --scenario FILE"},
-      {{"--scenario", "s.json"}, "--scenario needs --headless: there is no window yet"},
+      {{"--scenario", "s.json"}, "--scenario needs --headless"},
       {{"--headless", "--scenario"}, "--scenario needs a value"},
       {{"--headless", "--scenario", "--log", "x"}, "--scenario needs a value"},
       {{"--headless", "--scenario", "s", "--seed", "12x"}, "--seed needs a whole number from 0, not \"12x\""},
