@@ -7,15 +7,19 @@
 namespace host::json {
 
 bool readInt(const Value& v, int& out, std::string& why) {
-  if (v.type == Type::Int && v.integer >= INT_MIN && v.integer <= INT_MAX) {
-    out = static_cast<int>(v.integer);
-    return true;
-  }
-  if (v.type == Type::Int || (v.type == Type::Float && std::floor(v.real) == v.real))
-    why = "out of range for an int (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
-  else
+  // A whole number written with a fraction or exponent (2.0, 1e3) is still exact.
+  const bool whole = v.type == Type::Int || (v.type == Type::Float && std::floor(v.real) == v.real);
+  if (!whole) {
     why = std::string("expected an int, found ") + typeName(v.type);
-  return false;
+    return false;
+  }
+  const double d = v.number();
+  if (v.type == Type::Int ? (v.integer < INT_MIN || v.integer > INT_MAX) : (d < INT_MIN || d > INT_MAX)) {
+    why = "out of range for an int (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
+    return false;
+  }
+  out = v.type == Type::Int ? static_cast<int>(v.integer) : static_cast<int>(d);
+  return true;
 }
 
 bool readFloat(const Value& v, float& out, std::string& why) {

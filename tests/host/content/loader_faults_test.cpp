@@ -55,6 +55,8 @@ const FaultCase kCases[] = {
      "expected an int, found a number"},
     {"IntOutOfRange", {{"scenes/Main.json", gauge(R"("count": 3000000000)")}}, "scenes/Main.json", "A", "Gauge",
      "count", "out of range for an int"},
+    {"WholeNumberOutOfRange", {{"scenes/Main.json", gauge(R"("count": -3e9)")}}, "scenes/Main.json", "A", "Gauge",
+     "count", "out of range for an int"},
     {"FloatOutOfRange", {{"scenes/Main.json", gauge(R"("speed": 1e39)")}}, "scenes/Main.json", "A", "Gauge", "speed",
      "out of range for a float"},
     {"NumberBeyondDouble", {{"scenes/Main.json", gauge(R"("speed": 1e400)")}}, "scenes/Main.json", "", "", "",

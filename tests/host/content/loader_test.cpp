@@ -69,7 +69,7 @@ TEST_F(LoaderTest, EveryFieldKindIsSet) {
        "on": true, "count": -7, "speed": 2.5, "label": "caf\u00e9 \ud83d\ude9c",
        "offset": [1, 2], "axis": [0, 1, 0], "tint": [0.5, 0.25, 1],
        "target": "Arm/Bucket", "pivot": "Arm", "clip": "dig", "sprite": null,
-       "numbers": [1, 2, 3], "weights": [0.5], "names": ["a", "b"],
+       "numbers": [1, 2.0, 3e0], "weights": [0.5], "names": ["a", "b"],
        "points": [[1, 1, 1], [2, 2, 2]], "others": ["/A", "Arm", null]}}]}
   ]})");
   Gauge& g = component<Gauge>("A");
