@@ -12,6 +12,7 @@
 #include "host/content/loader.h"
 #include "host/content/scene_manager.h"
 #include "host/content/scene_source.h"
+#include "host/physics/physics_world.h"
 #include "host/scene/engine.h"
 #include "host/services/paths.h"
 #include "host/ui/game_ui.h"
@@ -49,6 +50,8 @@ class Game {
   const host::DataPaths& paths() const { return paths_; }
 
   host::Engine engine;
+  // Before anything loads a scene: colliders join the world when enabled.
+  host::PhysicsWorld physics{engine};
   host::SceneLoader loader;
   host::LoaderSceneSource source{loader};
   host::SceneManager scenes;
