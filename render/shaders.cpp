@@ -57,11 +57,11 @@ float sunLight() {
 
 void main() {
   vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  if (dot(n, toEye) < 0.0) n = -n;  // two-sided: the inside of an open shape is lit too
   vec4 albedo = uColor * texture(uTexture, vUv);
   float sunFacing = max(dot(n, uSunDirection), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y);
-  vec3 toEye = normalize(uCameraPosition - vWorld);
   float shine = pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 24.0) * 0.15;
   float light = sunLight();
   vec3 color = albedo.rgb * (ambient + uSunColor * sunFacing * light) + uSunColor * shine * light;

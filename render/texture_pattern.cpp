@@ -88,13 +88,14 @@ Rgb dirt(float u, float v) {
 }
 
 Rgb wood(float u, float v) {
-  const float ring = 0.5f + 0.5f * std::sin(40.0f * u + 6.0f * noise(u, v, 4, 51));
+  const float ring = 0.5f + 0.5f * std::sin(2.0f * 3.14159265f * (6.0f * u + noise(u, v, 4, 51)));
   return mix({0.45f, 0.28f, 0.13f}, {0.68f, 0.48f, 0.27f}, ring * 0.7f + 0.3f * noise(u, v, 16, 52));
 }
 
 Rgb metal(float u, float v) {
-  const float brushed = noise(u * 0.05f, v, 64, 61);
-  const float g = 0.55f + 0.2f * brushed;
+  // Brushed: every row of pixels its own shade, over a slow cloudiness.
+  const float brushed = hash(0, static_cast<int>(v * kSize), 61);
+  const float g = 0.5f + 0.1f * brushed + 0.15f * noise(u, v, 4, 62);
   return {g, g * 1.01f, g * 1.04f};
 }
 

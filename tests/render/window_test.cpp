@@ -1,0 +1,170 @@
+// The game in its desktop window: the main menu and a level draw what the
+// scene holds, a click of the mouse is a finger on the UI, a held key drives
+// the machine, and the placeholder interstitial takes the screen and a click.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "host/kits/camera.h"
+#include "host/kits/vehicle_controller.h"
+#include "host/input/input.h"
+#include "host/scene/engine.h"
+#include "host/ui/image.h"
+#include "host/ui/pointer.h"
+#include "host/ui/text.h"
+#include "window_fixture.h"
+
+namespace render::testing {
+namespace {
+
+const std::filesystem::path kGameContent = std::filesystem::path(GW_SOURCE_DIR) / "content";
+const std::filesystem::path kYardContent = std::filesystem::path(GW_RENDER_TEST_DIR) / "content";
+
+// By path from a root object, active or not.
+host::SceneObject& found(WindowGame& w, const std::string& path) {
+  const std::size_t slash = path.find('/');
+  host::SceneObject* o = nullptr;
+  for (const auto& root : w.game.engine.scene.roots())
+    if (root->name() == path.substr(0, slash)) o = root.get();
+  if (o && slash != std::string::npos) {
+    host::Transform* t = o->transform().find(path.substr(slash + 1));
+    o = t ? &t->object() : nullptr;
+  }
+  if (!o) throw std::runtime_error("no object " + path);
+  return *o;
+}
+
+const host::RectTransform& rectOf(WindowGame& w, const char* path) {
+  return *found(w, path).getComponent<host::RectTransform>();
+}
+
+// Where a world point lands in the picture, by the main camera's projection.
+SDL_Point project(WindowGame& w, host::Vec3 world) {
+  const host::Camera* cam = host::Camera::main(w.game.engine.scene);
+  const host::Transform& t = cam->transform();
+  const host::Vec2 size = w.desktop.drawableSize();
+  const host::Mat4 view = glm::scale(host::Mat4(1.0f), host::Vec3(1, 1, -1)) *
+                          glm::inverse(glm::translate(host::Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()));
+  const host::Vec4 clip = glm::perspective(glm::radians(cam->fieldOfView), size.x / size.y, cam->nearClipPlane,
+                                           cam->farClipPlane) * view * host::Vec4(world, 1.0f);
+  const host::Vec2 ndc = host::Vec2(clip) / clip.w;
+  return {static_cast<int>((ndc.x * 0.5f + 0.5f) * size.x), static_cast<int>((0.5f - ndc.y * 0.5f) * size.y)};
+}
+
+bool yellow(Rgb p) { return p.r > 0.45f && p.g > 0.3f && p.b < 0.3f && p.r > p.b + 0.3f; }
+bool skyBlue(Rgb p) { return p.b > p.r + 0.05f && p.b > 0.5f; }
+bool sandy(Rgb p) { return p.r > p.b + 0.1f && p.g > p.b && p.r > 0.35f; }
+
+class WindowTest : public ::testing::Test {};
+
+TEST_F(WindowTest, TheMainMenuShowsItsBackgroundTitleAndButtons) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
+  w.frames(20);
+  const Image8 shot = w.shoot();
+  ASSERT_EQ(shot.width, 1280);
+  ASSERT_EQ(shot.height, 720);
+
+  const host::Image& play = *found(w, "Canvas/MainMenu/PlayButton").getComponentInChildren<host::Image>();
+  EXPECT_GT(share(shot, w.pictureRect(*play.rect()), near(play.color())), 0.6) << "the Play button's colour";
+  const host::Image& back = *found(w, "Canvas/Background").getComponent<host::Image>();
+  EXPECT_GT(share(shot, {10, 600, 150, 710}, near(back.color())), 0.9) << "the background in the lower left";
+  const host::Text& title = *found(w, "Canvas/MainMenu/Title").getComponent<host::Text>();
+  const double letters = share(shot, w.pictureRect(rectOf(w, "Canvas/MainMenu/Title"), 0.0f), near(title.color(), 0.2f));
+  EXPECT_GT(letters, 0.04) << "the title's letters";
+  EXPECT_LT(letters, 0.8) << "letters, not a block";
+  // The mode panel is not open, so its buttons are not drawn.
+  EXPECT_FALSE(found(w, "Canvas/ModePanel").activeInHierarchy());
+}
+
+TEST_F(WindowTest, AMouseClickOnPlayOpensTheModePanel) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
+  w.frames(10);
+  host::Vec2 centre;
+  ASSERT_TRUE(host::Pointer::centreOf(found(w, "Canvas/MainMenu/PlayButton"), centre));
+  // A click beside the button does nothing.
+  w.click(w.windowPoint({centre.x, 5.0f}));
+  w.frames(5);
+  EXPECT_FALSE(found(w, "Canvas/ModePanel").activeInHierarchy());
+
+  w.click(w.windowPoint(centre));
+  w.frames(10);
+  EXPECT_TRUE(found(w, "Canvas/ModePanel").activeInHierarchy());
+}
+
+TEST_F(WindowTest, ALevelShowsItsMachineOnTheGroundUnderTheSky) {
+  WindowGame w(kYardContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("yard"));
+  w.frames(30);
+  const Image8 shot = w.shoot();
+
+  const host::Vec3 body = found(w, "Loader/Body").transform().position();
+  const SDL_Point at = project(w, body);
+  ASSERT_GT(at.x, 40);
+  ASSERT_LT(at.x, shot.width - 40);
+  EXPECT_GT(share(shot, {at.x - 20, at.y - 12, at.x + 20, at.y + 12}, yellow), 0.5) << "the loader's body";
+  EXPECT_GT(share(shot, {0, 0, shot.width, 30}, skyBlue), 0.8) << "sky along the top";
+  const SDL_Point floor = project(w, {-3.0f, 0.0f, -6.0f});
+  EXPECT_GT(share(shot, {floor.x - 30, floor.y - 10, floor.x + 30, floor.y + 10}, sandy), 0.6) << "sand in front";
+  // The progress meter: 70 % filled green, the rest its dark track.
+  const PixelRect meter = w.pictureRect(rectOf(w, "Canvas/Meter/Fill"), 0.0f);
+  const int split = meter.x0 + (meter.x1 - meter.x0) * 7 / 10;
+  const auto green = [](Rgb p) { return p.g > 0.6f && p.r < 0.4f; };
+  EXPECT_GT(share(shot, {meter.x0 + 4, meter.y0 + 3, meter.x0 + 40, meter.y1 - 3}, green), 0.9);
+  EXPECT_LT(share(shot, {split + 6, meter.y0 + 3, meter.x1 - 4, meter.y1 - 3}, green), 0.05);
+}
+
+TEST_F(WindowTest, AHeldKeyDrivesTheMachineForward) {
+  WindowGame w(kYardContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("yard"));
+  w.frames(60);  // settles on its suspension
+  host::SceneObject& loader = found(w, "Loader");
+  const host::Vec3 start = loader.transform().position();
+
+  w.key(SDLK_w, true);
+  w.frames(120);
+  EXPECT_FLOAT_EQ(loader.getComponent<host::VehicleController>()->throttleInput(), 1.0f);
+  const host::Vec3 moved = loader.transform().position();
+  EXPECT_GT(moved.z - start.z, 2.0f);
+  EXPECT_LT(std::abs(moved.x - start.x), 0.5f);
+
+  w.key(SDLK_w, false);
+  w.frames(2);
+  EXPECT_EQ(host::Input::of(w.game.engine)->axis("Throttle"), 0.0f);
+  EXPECT_EQ(loader.getComponent<host::VehicleController>()->throttleInput(), 0.0f);
+}
+
+TEST_F(WindowTest, TheInterstitialCoversTheScreenTakesAClickAndClosesByItself) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
+  w.frames(5);
+  host::Vec2 centre;
+  ASSERT_TRUE(host::Pointer::centreOf(found(w, "Canvas/MainMenu/PlayButton"), centre));
+
+  w.game.engine.services.showInterstitial();
+  const Image8 covered = w.shoot();
+  const auto card = [](Rgb p) { return p.r > 0.85f && p.g > 0.65f && p.b < 0.35f; };
+  EXPECT_GT(share(covered, {880, 170, 950, 250}, card), 0.5) << "the card in the middle";
+  // The first click closes the card and reaches no button.
+  w.click(w.windowPoint(centre));
+  w.frames(5);
+  EXPECT_FALSE(found(w, "Canvas/ModePanel").activeInHierarchy());
+  EXPECT_LT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5) << "closed by the click";
+
+  // Left alone, it closes after two seconds of real time.
+  w.game.engine.services.showInterstitial();
+  w.frames(2);
+  EXPECT_GT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5);
+  SDL_Delay(2100);
+  w.frames(2);
+  EXPECT_LT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5);
+}
+
+}  // namespace
+}  // namespace render::testing
