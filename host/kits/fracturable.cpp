@@ -44,9 +44,13 @@ void Fracturable::chunkBroke() {
 
 void FractureChunk::hitBy(SceneObject& other) {
   if (broken_) return;
-  const Rigidbody* rb = other.getComponentInParent<Rigidbody>();
-  if (!rb) return;
-  const float speed = std::max(glm::length(rb->velocity()), glm::length(rb->velocityBeforeStep()));
+  // The hitter's speed: its body's going into the step (contacts have
+  // stopped it since), or its own colliders' (a tool swung on a parked machine).
+  float speed = 0.0f;
+  if (const Rigidbody* rb = other.getComponentInParent<Rigidbody>())
+    speed = std::max(glm::length(rb->velocity()), glm::length(rb->velocityBeforeStep()));
+  for (const Collider* c : other.getComponents<Collider>())
+    speed = std::max(speed, glm::length(c->velocity()));
   if (speed >= breakSpeed) breakOff();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Fracturable structures. A Fracturable's children are its chunks: each gets
 // a kinematic Rigidbody (and a FractureChunk) when the structure wakes, so it
-// stands still until it breaks off. A chunk breaks off when a body at least
-// `breakSpeed` fast touches it (a machine's tool, a pushing blade) or when
-// told to; it then leaves the structure, keeping its world pose, and falls as
+// stands still until it breaks off. A chunk breaks off when something at
+// least `breakSpeed` fast touches it (a driven machine, a tool swung on a
+// parked one) or when told to; it then leaves the structure, keeping its world pose, and falls as
 // a dynamic body.
 //
 // The broken-off chunk count is one number for the whole game: set to 0 when

@@ -32,6 +32,14 @@ Rigidbody* Collider::attachedRigidbody() const {
   return rec_ && rec_->body ? rec_->body->body : nullptr;
 }
 
+Vec3 Collider::velocity() const {
+  if (!rec_) return Vec3(0.0f);
+  if (rec_->own || !rec_->body) return rec_->motion;
+  const btRigidBody& bt = *rec_->body->bt;
+  const Quat q = physics_detail::fromBt(bt.getWorldTransform().getRotation());
+  return physics_detail::fromBt(bt.getLinearVelocity()) + q * rec_->motion;
+}
+
 ShapeDesc BoxCollider::shape() const {
   ShapeDesc d;
   d.type = ShapeDesc::Type::Box;

@@ -38,6 +38,10 @@ class Collider : public Component {
   // The body this collider is a part of, or nullptr for a static collider.
   Rigidbody* attachedRigidbody() const;
   virtual ShapeDesc shape() const = 0;
+  // How fast the collider moved in the last step (world units per second):
+  // its body's velocity plus its own motion on the body, or, for a trigger
+  // or a static collider, the motion of its object.
+  Vec3 velocity() const;
 
   void onEnable() override;
   void onDisable() override;

@@ -82,7 +82,7 @@ void PhysicsWorld::step(float dt) {
   // 2. Bodies read their fields and poses; colliders follow their objects.
   w.syncBodies(dt);
   if (w.structureDirty) w.rebuild();
-  w.syncColliders();
+  w.syncColliders(dt);
   // 3. One Bullet step of exactly dt.
   w.world.stepSimulation(dt, 0, dt);
   // 4. Dynamic bodies move their objects; the step's contacts are worked out.

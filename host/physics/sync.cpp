@@ -39,6 +39,7 @@ void PhysicsWorld::Impl::syncBodies(float dt) {
     const Vec3 bodyScale = b.solids.empty() ? Vec3(1.0f) : worldScaleOf(rb.object());
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
       ColliderRec& c = *b.solids[i];
+      c.motion = Vec3(0.0f);
       const SceneObject& o = c.collider->object();
       const std::uint32_t v = &o == &rb.object() ? 0 : chainVersion(o, &rb.object());
       if (v == c.poseVersion && bodyScale == c.bodyScale && c.collider->center == c.center)
@@ -49,6 +50,7 @@ void PhysicsWorld::Impl::syncBodies(float dt) {
       const Pose p = partPose(c, bodyScale);
       if (p == c.pose) continue;
       if (p.s != c.scale) structureDirty = true;
+      c.motion = (p.p - c.pose.p) / dt;
       c.pose = p;
       b.compound->updateChildTransform(static_cast<int>(i), toBt(p), false);
       moved = true;
@@ -60,12 +62,13 @@ void PhysicsWorld::Impl::syncBodies(float dt) {
   }
 }
 
-void PhysicsWorld::Impl::syncColliders() {
+void PhysicsWorld::Impl::syncColliders(float dt) {
   for (auto& cp : colliders) {
     ColliderRec& c = *cp;
     Collider& col = *c.collider;
     if (col.isTrigger != c.trigger || !(col.shape() == c.desc)) structureDirty = true;
     if (!c.own) continue;
+    c.motion = Vec3(0.0f);
     const std::uint32_t v = chainVersion(col.object(), nullptr);
     if (v == c.poseVersion && col.center == c.center) continue;
     c.poseVersion = v;
@@ -73,6 +76,7 @@ void PhysicsWorld::Impl::syncColliders() {
     const Pose p = colliderPose(c);
     if (p == c.pose) continue;
     if (p.s != c.scale) structureDirty = true;
+    c.motion = (p.p - c.pose.p) / dt;
     c.pose = p;
     c.own->setWorldTransform(toBt(p));
     if (!c.trigger) world.updateSingleAabb(c.own.get());

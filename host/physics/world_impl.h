@@ -40,6 +40,9 @@ struct ColliderRec {
   std::uint32_t poseVersion = 0;
   Vec3 center{0.0f};
   Vec3 bodyScale{1.0f};
+  // Its own motion over the last step: in the world for an own object, in
+  // the body's space for a part (a boom swinging on a parked machine).
+  Vec3 motion{0.0f};
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;  // triggers and static solids
 };
@@ -104,7 +107,7 @@ struct PhysicsWorld::Impl {
 
   // Per step.
   void syncBodies(float dt);
-  void syncColliders();
+  void syncColliders(float dt);
   void writeBack();
   void gatherContacts();
 

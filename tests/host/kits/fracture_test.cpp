@@ -69,6 +69,24 @@ TEST_F(FractureTest, AFastMachineBreaksTheChunkItHitsAndANewStructureResetsTheCo
   EXPECT_EQ(Fracturable::brokenChunkCount(), 0);
 }
 
+TEST_F(FractureTest, AToolSwungOnAParkedMachineBreaksAChunk) {
+  KitsFixture f;
+  Wall w = makeWall(f, 1);  // Chunk0 at world (-1, 0.5, 5)
+  SceneObject& excavator = f.engine.scene.createObject("Excavator");
+  excavator.addComponent<Rigidbody>().isKinematic = true;
+  SceneObject& arm = f.engine.scene.createObject("Arm", &excavator);
+  SceneObject& bucket = f.box("Bucket", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, &arm);
+  bucket.getComponent<BoxCollider>()->isTrigger = true;
+  arm.transform().setLocalPosition({-1, 0.5f, 2});
+  f.seconds(0.2);
+  for (int i = 0; i < 30; ++i) {  // 0.1 m a frame: 6 m/s towards the wall
+    arm.transform().translate({0, 0, 0.1f});
+    f.seconds(1.0 / 60.0);
+  }
+  EXPECT_EQ(Fracturable::brokenChunkCount(), 1);
+  EXPECT_TRUE(w.root->children().empty());
+}
+
 TEST_F(FractureTest, ASlowTouchBreaksNothing) {
   KitsFixture f;
   makeWall(f, 1);
