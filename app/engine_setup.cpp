@@ -1,8 +1,9 @@
 #include "app/engine_setup.h"
 
+#include "host/content/game_settings.h"
+
 #include "flow/register.h"
 #include "frontend/register.h"
-#include "frontend/settings_file.h"
 #include "host/audio/register.h"
 #include "host/content/scenario_driver.h"
 #include "host/input/register.h"
@@ -65,7 +66,7 @@ Game::Game(const GameSetup& setup)
   if (setup.headless) wireEventLog();
   switchAds(engine, !setup.noAds);
   openStore();
-  groundworks::loadGameSettings(engine, setup.contentRoot / "game.json");
+  host::loadGameSettings(engine, setup.contentRoot / "game.json");
   ui = std::make_unique<host::GameUi>(engine, host::GameUiSetup{setup.contentRoot, paths_.state, setup.headless});
   scenarioUi = ui->makeScenarioUi();
 }

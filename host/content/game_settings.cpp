@@ -4,15 +4,18 @@
 #include <sstream>
 
 #include "host/content/json_reader.h"
+#include "host/scene/engine.h"
+#include "host/services/web_pages.h"
 
 namespace host {
 namespace {
 
-bool isWebAddress(std::string_view s) {
-  if (!s.starts_with("https://") && !s.starts_with("http://")) return false;
+// What the opener accepts, and no spaces or control characters either: an
+// address in the settings file is typed by hand and should be exact.
+bool isCleanWebAddress(std::string_view s) {
   for (unsigned char c : s)
     if (c <= 0x20 || c == 0x7F) return false;
-  return s.find("://") + 3 < s.size();
+  return isWebAddress(s);
 }
 
 bool isSceneName(std::string_view s) {
@@ -47,7 +50,7 @@ struct Reader {
     const std::string where = std::string(secName) + "." + key;
     const json::Value* v = doc.member(*sec, key);
     if (!v || v->type != json::Type::String) return fault(v ? v : sec, where, "expected a string");
-    if (address && !isWebAddress(v->text()))
+    if (address && !isCleanWebAddress(v->text()))
       return fault(v, where, "expected an http:// or https:// address without spaces");
     if (!address && !isSceneName(v->text())) return fault(v, where, "expected a scene name without '/'");
     out = std::string(v->text());
@@ -93,6 +96,24 @@ bool readGameSettings(const std::filesystem::path& file, GameSettings& out,
   r.text(scenes, "scenes", "first", false, s.firstScene);
   if (r.ok) out = std::move(s);
   return r.ok;
+}
+
+bool loadGameSettings(Engine& engine, const std::filesystem::path& file) {
+  GameSettings s;
+  std::vector<ContentError> errors;
+  if (!readGameSettings(file, s, errors)) {
+    for (const ContentError& e : errors) engine.log.write("game settings: " + e.describe());
+    return false;
+  }
+  auto& out = engine.settings;
+  out["webPages.developerStore"] = s.developerStorePage;
+  out["webPages.gameStore"] = s.gameStorePage;
+  out["webPages.privacyPolicy"] = s.privacyPolicyPage;
+  out["webPages.consentPrivacyPolicy"] = s.consentPrivacyPolicyPage;
+  out["scenes.consent"] = s.consentScene;
+  out["scenes.gameplay"] = s.gameplayScene;
+  out["scenes.first"] = s.firstScene;
+  return true;
 }
 
 }  // namespace host

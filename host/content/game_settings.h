@@ -19,6 +19,8 @@
 
 namespace host {
 
+class Engine;
+
 struct GameSettings {
   std::string developerStorePage;
   std::string gameStorePage;
@@ -32,5 +34,11 @@ struct GameSettings {
 // False (with the faults in `errors`) when the file is missing or wrong.
 bool readGameSettings(const std::filesystem::path& file, GameSettings& out,
                       std::vector<ContentError>& errors);
+
+// Reads the file into Engine::settings, keyed "section.key"
+// ("webPages.gameStore" -> its address). A missing or faulty file changes
+// nothing and names every fault in the log; the game still runs, and a page
+// without an address is then not opened.
+bool loadGameSettings(Engine& engine, const std::filesystem::path& file);
 
 }  // namespace host
