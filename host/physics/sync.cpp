@@ -30,8 +30,10 @@ void PhysicsWorld::Impl::syncBodies(float dt) {
       }
     }
     if (!b.kinematic && bt.isActive()) {
-      bt.setLinearVelocity(bt.getLinearVelocity() * (1.0f / (1.0f + dt * rb.drag)));
-      bt.setAngularVelocity(bt.getAngularVelocity() * (1.0f / (1.0f + dt * rb.angularDrag)));
+      if (rb.drag != 0.0f)
+        bt.setLinearVelocity(bt.getLinearVelocity() * (1.0f / (1.0f + dt * rb.drag)));
+      if (rb.angularDrag != 0.0f)
+        bt.setAngularVelocity(bt.getAngularVelocity() * (1.0f / (1.0f + dt * rb.angularDrag)));
     }
     b.preStepVelocity = fromBt(bt.getLinearVelocity());
     // Parts of a machine move relative to its root (booms, buckets).
