@@ -4,6 +4,7 @@
 
 #include "flow/game_manager.h"
 #include "flow/progress.h"
+#include "host/kits/tween_animation.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/scene/engine.h"
@@ -60,7 +61,8 @@ void Hook::onTriggerExit(host::SceneObject& other) {
 
 void Hook::grip(host::SceneObject& log) {
   host::TweenEngine& tweens = engine().tweens;
-  tweens.kill(log);  // a preset animation (a log's bobbing) stops at once
+  // A preset animation (a log's bobbing) stops at once.
+  if (auto* preset = log.getComponent<host::TweenAnimation>()) preset->stopAll();
   placingObject = &log;
   log.setTag(host::SceneObject::kUntagged);
   log.transform().setParent(&transform(), true);

@@ -19,6 +19,7 @@
 #include "host/ui/register.h"
 #include "host/ui/text.h"
 #include "missions/mission_ai.h"
+#include "machines/register.h"
 #include "missions/register.h"
 #include "tests/flow/flow_fixture.h"
 
@@ -34,6 +35,7 @@ host::Registry& withGameKinds(host::Registry& r) {
   host::registerInputKinds(r);
   host::registerKitKinds(r);
   registerFlowKinds(r);
+  registerMachineKinds(r);
   registerMissionKinds(r);
   return r;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "machines/excavator_control.h"
+#include "host/kits/tween_animation.h"
 #include "host/physics/rigidbody.h"
 #include "host/ui/text.h"
 #include "machines/hook.h"
@@ -102,10 +103,12 @@ TEST(HookClearing, LeavingATriggerHidesTheEffectOnlyInLevelSix) {
 TEST(HookLogs, GripsALogWithAnEmptyHead) {
   HookWorld w(4);
   host::SceneObject& wood = w.log("Log");
-  const host::TweenId bobbing =
-      w.engine.tweens.moveLocalAxis(wood.transform(), host::Axis::Y, 0.3f, 1.0f).loops(-1);
+  auto& bobbing = wood.addComponent<host::TweenAnimation>();
+  bobbing.endValue = {0.0f, 0.3f, 0.0f};
+  w.frame();
+  ASSERT_TRUE(bobbing.isPlaying());
   w.hook.onTriggerStay(wood);
-  EXPECT_FALSE(w.engine.tweens.alive(bobbing)) << "its preset animation stops";
+  EXPECT_FALSE(bobbing.isPlaying()) << "its preset animation stops";
   EXPECT_TRUE(w.hook.isPick);
   EXPECT_EQ(w.hook.placingObject.get(), &wood);
   EXPECT_EQ(wood.tag(), "Untagged");
