@@ -66,12 +66,24 @@ int runCheck(const fs::path& target, std::ostream& out, std::ostream& err) {
   registerGameKinds(engine.registry);
   const host::SceneLoader loader(engine.registry, root);
   const std::vector<fs::path> files = isDir ? contentFiles(target) : std::vector<fs::path>{target};
+  // A file placed by another with "include" is a fragment of that scene: it
+  // may name the scene's objects ("/CameraRig"), so it is judged there, and
+  // its faults are reported with its including scene's.
+  std::vector<std::vector<host::ContentError>> results(files.size());
+  std::vector<fs::path> fragments;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::vector<fs::path> included;
+    results[i] = loader.check(files[i], &included);
+    for (const fs::path& p : included) fragments.push_back(fs::weakly_canonical(p, ec));
+  }
   std::size_t faults = 0, faulty = 0;
-  for (const fs::path& f : files) {
-    const std::vector<host::ContentError> errors = loader.check(f);
-    for (const host::ContentError& e : errors) out << e.describe() << '\n';
-    faults += errors.size();
-    faulty += errors.empty() ? 0 : 1;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const bool fragment = isDir && std::find(fragments.begin(), fragments.end(),
+                                             fs::weakly_canonical(files[i], ec)) != fragments.end();
+    if (fragment) continue;
+    for (const host::ContentError& e : results[i]) out << e.describe() << '\n';
+    faults += results[i].size();
+    faulty += results[i].empty() ? 0 : 1;
   }
   out << "checked " << files.size() << " file" << (files.size() == 1 ? "" : "s") << ": ";
   if (faults == 0)

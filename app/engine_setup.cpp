@@ -1,10 +1,9 @@
 #include "app/engine_setup.h"
 
-#include "host/content/game_settings.h"
-
 #include "flow/register.h"
 #include "frontend/register.h"
 #include "host/audio/register.h"
+#include "host/content/game_settings.h"
 #include "host/content/scenario_driver.h"
 #include "host/input/register.h"
 #include "host/kits/register.h"

@@ -35,11 +35,13 @@ struct SceneLoader::Impl {
 
   std::shared_ptr<PreparedScene> prepare(const std::filesystem::path& file,
                                          std::vector<ContentError>& errors,
-                                         const std::string* text = nullptr) const {
+                                         const std::string* text = nullptr,
+                                         std::vector<std::filesystem::path>* included = nullptr) const {
     content::Faults faults(errors);
     try {
       content::SceneTree tree;
       content::expandScene(registry, root, file, tree, faults, text);
+      if (included) *included = tree.includedFiles;
       auto scene = std::make_shared<PreparedScene>();
       if (!tree.files.empty()) resolveFields(registry, relations, tree, faults, *scene);
       if (faults.count() > 0) return nullptr;
@@ -74,9 +76,10 @@ bool SceneLoader::instantiate(const PreparedScene& prepared, Scene& scene,
   return content::buildScene(prepared, scene, errors);
 }
 
-std::vector<ContentError> SceneLoader::check(const std::filesystem::path& file) const {
+std::vector<ContentError> SceneLoader::check(const std::filesystem::path& file,
+                                             std::vector<std::filesystem::path>* included) const {
   std::vector<ContentError> errors;
-  impl_->prepare(file, errors);
+  impl_->prepare(file, errors, nullptr, included);
   return errors;
 }
 

@@ -60,7 +60,10 @@ class SceneLoader {
                    std::vector<ContentError>& errors) const;
 
   // Validates one scene or prefab file without building it (`groundworks check`).
-  std::vector<ContentError> check(const std::filesystem::path& file) const;
+  // With `included`, also lists the files it places with "include": those are
+  // fragments validated here, in the context of the scene that holds them.
+  std::vector<ContentError> check(const std::filesystem::path& file,
+                                  std::vector<std::filesystem::path>* included = nullptr) const;
 
   const std::filesystem::path& contentRoot() const;
 

@@ -326,6 +326,7 @@ class Expander {
   void includeFile(const Value& v, std::uint32_t file, std::int32_t node) {
     const std::int32_t inc = referencedFile(file, v, node, "include");
     if (inc < 0) return;
+    tree_.includedFiles.push_back(root_ / std::string(v.text()));
     const Value* objects = topObjects(inc);
     if (!objects) return;
     chain_.push_back(inc);

@@ -74,6 +74,8 @@ class Faults {
 
 struct SceneTree {
   std::vector<std::unique_ptr<SourceFile>> files;
+  // Files placed with "include" (not prefabs): fragments of this scene.
+  std::vector<std::filesystem::path> includedFiles;
   std::vector<Node> nodes;  // pre-order: every node's subtree follows it
 
   std::string pathOf(std::int32_t node) const;

@@ -1,0 +1,62 @@
+// `groundworks check` over a content folder: an included level file is judged
+// inside the scene that includes it, where scene-wide paths resolve.
+#include "app/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempContent {
+  fs::path root = fs::temp_directory_path() / ("gw_check_" + std::to_string(::getpid()));
+  TempContent() { fs::create_directories(root); }
+  ~TempContent() { fs::remove_all(root); }
+  void write(const std::string& rel, const std::string& text) {
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel) << text;
+  }
+};
+
+constexpr const char* kLevel = R"({"objects": [{"name": "Start", "components": [
+  {"kind": "onstart", "fields": {"managerevent": [
+    {"target": "/Rig", "operation": "SetActive", "arg": false}]}}]}]})";
+
+TEST(CheckCommand, IncludedFragmentsAreJudgedInTheirScene) {
+  TempContent c;
+  c.write("scenes/Main.json", R"({"objects": [{"name": "Rig"},
+    {"name": "Level", "include": "levels/level.json"}]})");
+  c.write("levels/level.json", kLevel);
+  std::ostringstream out, err;
+  EXPECT_EQ(runCheck(c.root, out, err), 0) << out.str();
+  EXPECT_NE(out.str().find("checked 2 files: no faults"), std::string::npos) << out.str();
+}
+
+TEST(CheckCommand, AFaultInsideAFragmentIsStillReportedThroughItsScene) {
+  TempContent c;
+  c.write("scenes/Main.json", R"({"objects": [{"name": "NotTheRig"},
+    {"name": "Level", "include": "levels/level.json"}]})");
+  c.write("levels/level.json", kLevel);
+  std::ostringstream out, err;
+  EXPECT_EQ(runCheck(c.root, out, err), 1);
+  EXPECT_NE(out.str().find("level.json"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("1 fault in 1 file"), std::string::npos) << out.str();
+}
+
+TEST(CheckCommand, AFileNobodyIncludesIsJudgedOnItsOwn) {
+  TempContent c;
+  c.write("scenes/Main.json", R"({"objects": [{"name": "Rig"}]})");
+  c.write("levels/level.json", kLevel);
+  std::ostringstream out, err;
+  EXPECT_EQ(runCheck(c.root, out, err), 1) << out.str();
+}
+
+}  // namespace
+}  // namespace app
