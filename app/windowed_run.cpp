@@ -116,6 +116,7 @@ WindowedResult runWindowed(const Options& common, const DesktopOptions& d, std::
     err << "groundworks: " << game.setupError() << '\n';
     return {2, false};
   }
+  game.engine.log.addSink(host::Log::stderrSink());
   if (d.seed) game.engine.random.reseed(*d.seed);
 
   render::Desktop desktop(game.engine, game.ui->ui, game.ui->input);
@@ -150,6 +151,8 @@ WindowedResult runWindowed(const Options& common, const DesktopOptions& d, std::
   FrameStats stats;
   stepFrames(game, desktop, d.frames, stats);
   stats.print(out);
+  out << "drawn: " << desktop.meshesDrawn() << " meshes, " << desktop.particlesDrawn() << " particles at "
+      << desktop.drawableSize().x << "x" << desktop.drawableSize().y << '\n';
   if (!d.screenshot.empty()) {
     std::string error;
     if (!render::writePng(desktop.lastCapture(), d.screenshot, error)) {

@@ -36,6 +36,16 @@ ImFont* loadFont(const char* file) {
   return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), kFontPixels);
 }
 
+// Asked of the context just made current, before the function table is loaded.
+bool softwareRenderer() {
+  auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (!name) return false;
+  const std::string renderer = name;
+  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+         renderer.find("Software") != std::string::npos;
+}
+
 }  // namespace
 
 bool displayAvailable(std::string& why) {
@@ -101,6 +111,11 @@ bool Desktop::open(const WindowOptions& options, std::string& error) {
     p.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags);
     if (p.window) p.context = SDL_GL_CreateContext(p.window);
+    // A software rasteriser (llvmpipe in CI) pays dearly for multisampling: draw it without.
+    if (p.context && attempt == 0 && softwareRenderer()) {
+      SDL_GL_DeleteContext(p.context);
+      p.context = nullptr;
+    }
     if (p.window && !p.context) {
       SDL_DestroyWindow(p.window);
       p.window = nullptr;
@@ -148,6 +163,12 @@ bool Desktop::open(const WindowOptions& options, std::string& error) {
   }
   engine_.services.setAdPresenter(&p.ads);
   syncScreenSize();
+  int samples = 0;
+  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+  engine_.log.write(std::string("desktop: OpenGL ") + reinterpret_cast<const char*>(gl.GetString(GL_VERSION)) +
+                    " on " + reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)) + ", " +
+                    std::to_string(static_cast<int>(screen_.x)) + "x" + std::to_string(static_cast<int>(screen_.y)) +
+                    " pixels, " + (samples > 1 ? std::to_string(samples) + "x multisampling" : "no multisampling"));
   lastDraw_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -165,6 +186,8 @@ host::Vec2 Desktop::windowSize() const {
 }
 
 bool Desktop::soundOpen() const { return parts_->audio.isOpen(); }
+int Desktop::meshesDrawn() const { return parts_->scene.stats().meshes; }
+int Desktop::particlesDrawn() const { return parts_->scene.stats().particles; }
 
 void Desktop::syncScreenSize() {
   const host::Vec2 size = drawableSize();

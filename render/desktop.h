@@ -70,6 +70,9 @@ class Desktop final : public host::Drawer {
   host::Vec2 drawableSize() const;
   host::Vec2 windowSize() const;
   bool soundOpen() const;
+  // What the last frame drew, for the frame report.
+  int meshesDrawn() const;
+  int particlesDrawn() const;
 
  private:
   struct Parts;

@@ -145,6 +145,9 @@ const GpuTexture& SceneRenderer::texture(const std::string& name, host::Log& log
   if (name.empty()) return white_;
   const std::string key = lowered(name);
   if (auto it = textures_.find(key); it != textures_.end()) return *it->second;
+  // A name that carries a pattern's name ("track_chain", "muddy_water") gets that pattern.
+  for (std::string_view pattern : patternNames())
+    if (key.find(pattern) != std::string::npos) return *textures_.find(pattern)->second;
   if (unknownTextures_.insert(key).second)
     log.write("renderer: no texture named \"" + name + "\"; drawing its colour alone");
   return white_;

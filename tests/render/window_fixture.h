@@ -72,7 +72,7 @@ inline auto near(host::Color c, float tolerance = 0.12f) {
 
 class WindowGame {
  public:
-  explicit WindowGame(const std::filesystem::path& content)
+  explicit WindowGame(const std::filesystem::path& content, bool developerKeys = false)
       : game(setupFor(content, dir.path())), desktop(game.engine, game.ui->ui, game.ui->input) {
     // The fixture scenes use the kits and physics, whether or not the app installs them yet.
     if (!game.engine.registry.find("MeshRenderer")) host::registerKitKinds(game.engine.registry);
@@ -80,6 +80,7 @@ class WindowGame {
     WindowOptions w;
     w.sound = false;
     w.vsync = false;
+    w.developerKeys = developerKeys;
     w.configDir = dir.path() / "config";
     w.screenshotDir = dir.path() / "screenshots";
     opened = desktop.open(w, error);
@@ -141,6 +142,12 @@ class WindowGame {
     frames(1);
     mouse(SDL_MOUSEBUTTONUP, at);
     frames(1);
+  }
+  void windowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&e);
   }
   void key(SDL_Keycode key, bool down) {
     SDL_Event e{};

@@ -6,9 +6,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "host/kits/camera.h"
+#include "host/kits/mesh_renderer.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/input/input.h"
 #include "host/scene/engine.h"
+#include "host/services/preferences.h"
 #include "host/ui/image.h"
 #include "host/ui/pointer.h"
 #include "host/ui/text.h"
@@ -118,6 +120,48 @@ TEST_F(WindowTest, ALevelShowsItsMachineOnTheGroundUnderTheSky) {
   EXPECT_LT(share(shot, {split + 6, meter.y0 + 3, meter.x1 - 4, meter.y1 - 3}, green), 0.05);
 }
 
+// The picture around a machine changes when its meshes are hidden: it is in view.
+double shareChangedWithout(WindowGame& w, host::SceneObject& machine, PixelRect r) {
+  const Image8 with = w.shoot();
+  std::vector<host::MeshRenderer*> meshes;
+  machine.getComponentsInChildren(meshes);
+  for (host::MeshRenderer* m : meshes) m->setEnabled(false);
+  const Image8 without = w.shoot();
+  for (host::MeshRenderer* m : meshes) m->setEnabled(true);
+  int changed = 0, all = 0;
+  for (int y = std::max(r.y0, 0); y < std::min(r.y1, with.height); ++y)
+    for (int x = std::max(r.x0, 0); x < std::min(r.x1, with.width); ++x) {
+      const std::uint8_t *a = with.at(x, y), *b = without.at(x, y);
+      changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 40 ? 1 : 0;
+      ++all;
+    }
+  return all ? static_cast<double>(changed) / all : 0.0;
+}
+
+TEST_F(WindowTest, AModeOneLevelShowsItsMachineInView) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  host::Preferences& store = w.game.engine.prefs;
+  for (const auto& [key, value] : {std::pair{"Mode", 1}, {"Level1", 1}, {"UnlockedLevels1", 1}, {"Tutorial", 1}, {"First", 1}})
+    store.setInt(key, value);
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("Gameplay"));
+  w.frames(60);
+  host::SceneObject& close = found(w, "Canvas/Briefing/CloseButton");
+  host::Vec2 centre;
+  if (close.activeInHierarchy() && host::Pointer::centreOf(close, centre)) w.click(w.windowPoint(centre));
+  w.frames(30);
+  EXPECT_FALSE(found(w, "Canvas/Briefing").activeInHierarchy()) << "the briefing closes on its button";
+
+  host::SceneObject& machine = found(w, "Levels/M1_L1_SandPit/Machine");
+  ASSERT_TRUE(machine.activeInHierarchy());
+  const SDL_Point at = project(w, machine.transform().position() + host::Vec3(0.0f, 1.0f, 0.0f));
+  ASSERT_GT(at.x, 0);
+  ASSERT_LT(at.x, 1280);
+  ASSERT_GT(at.y, 0);
+  ASSERT_LT(at.y, 720);
+  EXPECT_GT(shareChangedWithout(w, machine, {at.x - 30, at.y - 30, at.x + 30, at.y + 30}), 0.3);
+}
+
 TEST_F(WindowTest, AHeldKeyDrivesTheMachineForward) {
   WindowGame w(kYardContent);
   ASSERT_TRUE(w.opened) << w.error;
@@ -164,6 +208,84 @@ TEST_F(WindowTest, TheInterstitialCoversTheScreenTakesAClickAndClosesByItself) {
   SDL_Delay(2100);
   w.frames(2);
   EXPECT_LT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5);
+}
+
+TEST_F(WindowTest, DeveloperKeysSetTheTimeScaleOnlyWhenSwitchedOn) {
+  struct Case {
+    SDL_Keycode key;
+    float scale;
+  };
+  const Case cases[] = {{SDLK_1, 0.0f}, {SDLK_2, 0.05f}, {SDLK_3, 0.3f}, {SDLK_4, 1.0f},
+                        {SDLK_F7, 0.3f}, {SDLK_F5, 0.0f}, {SDLK_F8, 1.0f}, {SDLK_F6, 0.05f}};
+  {
+    WindowGame w(kYardContent, true);
+    ASSERT_TRUE(w.opened) << w.error;
+    for (const Case& c : cases) {
+      w.key(c.key, true);
+      w.key(c.key, false);
+      w.frames(1);
+      EXPECT_FLOAT_EQ(w.game.engine.clock.timeScale(), c.scale) << SDL_GetKeyName(c.key);
+    }
+  }
+  WindowGame plain(kYardContent);
+  ASSERT_TRUE(plain.opened) << plain.error;
+  plain.key(SDLK_1, true);
+  plain.frames(1);
+  EXPECT_FLOAT_EQ(plain.game.engine.clock.timeScale(), 1.0f);
+}
+
+TEST_F(WindowTest, F10WritesAScreenshotIntoTheDataFolder) {
+  WindowGame w(kYardContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("yard"));
+  w.key(SDLK_F10, true);
+  w.key(SDLK_F10, false);
+  w.frames(2);
+  const std::filesystem::path dir = w.game.paths().screenshots;
+  std::vector<std::filesystem::path> shots;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) shots.push_back(entry.path());
+  ASSERT_EQ(shots.size(), 1u) << dir;
+  EXPECT_EQ(shots[0].extension(), ".png");
+  EXPECT_GT(std::filesystem::file_size(shots[0]), 10000u);
+}
+
+TEST_F(WindowTest, MinimisedTheWindowSaysSoAndLetsGoOfHeldKeys) {
+  WindowGame w(kYardContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("yard"));
+  w.key(SDLK_w, true);
+  w.frames(2);
+  EXPECT_EQ(host::Input::of(w.game.engine)->axis("Throttle"), 1.0f);
+  w.windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  w.frames(1);
+  EXPECT_TRUE(w.desktop.minimized());
+  EXPECT_EQ(host::Input::of(w.game.engine)->axis("Throttle"), 0.0f);
+  w.windowEvent(SDL_WINDOWEVENT_RESTORED);
+  w.frames(1);
+  EXPECT_FALSE(w.desktop.minimized());
+}
+
+TEST_F(WindowTest, TheCanvasFollowsTheWindowsNewSize) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
+  w.frames(2);
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_SetWindowSize(window, 960, 540);
+  for (int i = 0; i < 30 && w.desktop.drawableSize().x != 960.0f; ++i) {
+    SDL_Delay(20);
+    w.frames(1);
+  }
+  ASSERT_EQ(w.desktop.drawableSize(), host::Vec2(960.0f, 540.0f));
+  w.frames(1);
+  EXPECT_EQ(w.game.ui->ui.screenSize(), host::Vec2(960.0f, 540.0f));
+  const Image8 shot = w.shoot();
+  EXPECT_EQ(shot.width, 960);
+  const host::Image& play = *found(w, "Canvas/MainMenu/PlayButton").getComponentInChildren<host::Image>();
+  const host::Rect2 b = play.rect()->worldBounds();
+  EXPECT_LE(b.max.x, 960.0f);
+  EXPECT_GT(share(shot, w.pictureRect(*play.rect()), near(play.color())), 0.6);
 }
 
 }  // namespace
