@@ -24,7 +24,7 @@ class AdOverlay final : public host::AdPresenter {
   bool bannerShown() const { return banner_; }
   // A click while the card shows closes it; returns whether it took the click.
   bool takeClick();
-  // Real seconds pass (the card's timer does not follow the game's time scale).
+  // Unscaled seconds pass (the card's timer does not follow the game's time scale).
   void advance(double realSeconds);
   void draw(ImDrawList& list, ImVec2 screen, ImFont* font) const;
 

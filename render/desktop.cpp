@@ -254,7 +254,8 @@ void Desktop::draw() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double real = static_cast<double>(now - lastDraw_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastDraw_ = now;
-  p.ads.advance(real);
+  // The frame's own unscaled time: real time in play, exact 1/60 s steps in a fixed run.
+  p.ads.advance(engine_.clock.unscaledDeltaTime());
   p.overlay.record(engine_.profile, real);
 
   ImGui_ImplOpenGL3_NewFrame();

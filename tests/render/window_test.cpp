@@ -201,12 +201,12 @@ TEST_F(WindowTest, TheInterstitialCoversTheScreenTakesAClickAndClosesByItself) {
   EXPECT_FALSE(found(w, "Canvas/ModePanel").activeInHierarchy());
   EXPECT_LT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5) << "closed by the click";
 
-  // Left alone, it closes after two seconds of real time.
+  // Left alone, it closes after two seconds, whatever the game's time scale.
+  w.game.engine.clock.setTimeScale(0.0f);
   w.game.engine.services.showInterstitial();
-  w.frames(2);
+  w.frames(110);
   EXPECT_GT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5);
-  SDL_Delay(2100);
-  w.frames(2);
+  w.frames(15);
   EXPECT_LT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5);
 }
 
