@@ -42,8 +42,7 @@ void GameManager::completeProgress() {
   log("levelcomplete");
   log(std::to_string(unlocked));
   log(std::to_string(level));
-  if (level == unlocked && unlocked <= progress::kLevelsPerMode - 1) log("prefs");
-  progress::applyUnlockRule(prefs, level);
+  if (progress::applyUnlockRule(prefs, level)) log("prefs");
 }
 
 host::Sequence GameManager::pauseSequence() {
