@@ -17,7 +17,7 @@
 namespace render {
 namespace {
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 45.0f;  // half-width of the sun's view, metres
 const host::Vec3 kSunDirection = glm::normalize(host::Vec3(0.45f, 0.8f, -0.35f));
 const host::Vec3 kSunColor{1.0f, 0.95f, 0.85f};
@@ -229,7 +229,7 @@ void SceneRenderer::drawShadows(const View& view) {
   uniform(depth_.uniform("uLightViewProj"), view.lightViewProj);
   const GLint model = depth_.uniform("uModel");
   for (std::size_t i = 1; i < items_.size(); ++i) {  // the ground casts nothing
-    if (items_[i].color.a < 0.5f) continue;
+    if (items_[i].color.a < 0.999f) continue;  // see-through things (markers, water) cast none
     uniform(model, items_[i].model);
     meshes_[static_cast<int>(items_[i].mesh)]->draw();
   }

@@ -21,7 +21,8 @@ void main() {
   vWorld = world.xyz;
   vNormal = mat3(uNormalMatrix) * aNormal;
   vUv = aUv * uUvScale + uUvOffset;
-  vShadow = uLightViewProj * world;
+  // Looked up a little off the surface, so a face never shadows itself (acne).
+  vShadow = uLightViewProj * vec4(world.xyz + normalize(vNormal) * 0.08, 1.0);
   gl_Position = uViewProj * world;
 }
 )";
@@ -48,11 +49,13 @@ out vec4 fragColor;
 float sunLight() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Four filtered taps half a texel apart: a soft 3x3 texel edge for four lookups.
   float lit = 0.0;
-  for (int i = -1; i <= 1; ++i)
-    for (int j = -1; j <= 1; ++j)
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(i), float(j)) * uShadowTexel, p.z - 0.0015));
-  return lit / 9.0;
+  for (int i = 0; i < 4; ++i) {
+    vec2 offset = (vec2(float(i & 1), float(i >> 1)) - 0.5) * uShadowTexel;
+    lit += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0005));
+  }
+  return lit * 0.25;
 }
 
 void main() {
