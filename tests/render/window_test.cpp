@@ -288,5 +288,52 @@ TEST_F(WindowTest, TheCanvasFollowsTheWindowsNewSize) {
   EXPECT_GT(share(shot, w.pictureRect(*play.rect()), near(play.color())), 0.6);
 }
 
+TEST_F(WindowTest, AGameControllerMovesTwoAxesWithBothSticksAtOnce) {
+  WindowGame w(kYardContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                               SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(device);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  w.frames(2);  // the window opens the controller when it hears of it
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed up
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 32767);  // pushed right
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  w.frames(3);
+  const host::Input& input = *host::Input::of(w.game.engine);
+  EXPECT_GT(input.axis("Vertical"), 0.95f);    // left stick, up
+  EXPECT_GT(input.axis("ArmHandHor"), 0.95f);  // right stick, right
+  EXPECT_EQ(input.axis("Horizontal"), 0.0f);
+  EXPECT_TRUE(input.buttonHeld("hoistDown"));  // PadA
+
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+  w.frames(3);
+  EXPECT_EQ(input.axis("Vertical"), 0.0f);
+  EXPECT_EQ(input.axis("ArmHandHor"), 0.0f);
+  EXPECT_FALSE(input.buttonHeld("hoistDown"));
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(device);
+}
+
+TEST_F(WindowTest, F3ShowsTheFrameProfileOverTheScene) {
+  WindowGame w(kYardContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("yard"));
+  w.frames(5);
+  const PixelRect corner{20, 70, 290, 120};  // sky, under the meter
+  EXPECT_GT(share(w.shoot(), corner, skyBlue), 0.8);
+  w.key(SDLK_F3, true);
+  w.key(SDLK_F3, false);
+  const Image8 shown = w.shoot();
+  EXPECT_LT(share(shown, corner, skyBlue), 0.3) << "the overlay's dark box";
+  EXPECT_GT(share(shown, corner, [](Rgb p) { return p.r > 0.8f && p.g > 0.8f && p.b > 0.8f; }), 0.01) << "its numbers";
+  w.key(SDLK_F3, true);
+  w.key(SDLK_F3, false);
+  EXPECT_GT(share(w.shoot(), corner, skyBlue), 0.8) << "gone again";
+}
+
 }  // namespace
 }  // namespace render::testing
