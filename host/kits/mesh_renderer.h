@@ -12,6 +12,9 @@ namespace host {
 enum class PrimitiveMesh { Box, Cylinder, Sphere, Capsule, Plane, Cone };
 
 // "box", "cylinder", "sphere", "capsule", "plane", "cone"; false for others.
+// Sizes at scale 1: box, sphere and cone fit a 1 m cube; capsule and
+// cylinder are 1 m across and 2 m tall; the plane is 10 m by 10 m, lying
+// flat and facing +Y, as ground planes are usually authored.
 bool primitiveMeshFromName(std::string_view name, PrimitiveMesh& out);
 const char* primitiveMeshName(PrimitiveMesh mesh);
 
