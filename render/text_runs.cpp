@@ -70,7 +70,10 @@ void applyTag(std::string_view tag, std::vector<Style>& stack) {
   Style s = stack.back();
   if (name == "b") s.bold = true;
   else if (name == "i") s.italic = true;
-  else if (name == "color" || name.starts_with('#')) parseColor(name == "color" ? value : name, s.color);
+  else if (name == "color" || name.starts_with('#')) {
+    // A tagged colour still fades with its text.
+    if (parseColor(name == "color" ? value : name, s.color)) s.color.a *= stack.front().color.a;
+  }
   else if (name == "size") {
     float v = 0;
     auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);

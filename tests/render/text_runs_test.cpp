@@ -37,6 +37,13 @@ TEST(TextRuns, TagsSetColourWeightAndSizeUntilTheyClose) {
   EXPECT_EQ(runs[4].size, 14.0f);
 }
 
+TEST(TextRuns, TaggedColoursFadeWithTheirText) {
+  const auto runs = textRuns("<color=#ff000080>x</color>y", true, {1, 1, 1, 0.5f}, 14.0f);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_FLOAT_EQ(runs[0].color.a, 0.5f * 128.0f / 255.0f);
+  EXPECT_FLOAT_EQ(runs[1].color.a, 0.5f);
+}
+
 TEST(TextRuns, WithRichTextOffTagsAreText) {
   const auto runs = textRuns("<b>x</b>", false, kGrey, 14.0f);
   ASSERT_EQ(runs.size(), 1u);
