@@ -22,6 +22,9 @@ struct FaultCase {
   int line = 0;         // 0: not checked
 };
 
+// Test listings show the case by its name, not as a byte dump.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 std::string scene(const std::string& objects) { return "{\"objects\": [" + objects + "]}"; }
 std::string gauge(const std::string& fields) {
   return scene(R"({"name": "A", "components": [{"kind": "Gauge", "fields": {)" + fields + "}}]}");
