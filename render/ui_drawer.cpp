@@ -217,6 +217,11 @@ void UiDrawer::drawText(const host::Text& text, const Frame& f, float canvasScal
       if (!p.space) {
         const ImVec2 at(x, y + (l.height - p.size));
         const ImU32 col = toColor(p.run->color);
+        const host::Color& c = p.run->color;
+        if (0.3f * c.r + 0.6f * c.g + 0.1f * c.b > 0.6f) {  // light letters keep a soft shadow, to read over the world
+          const float d = std::max(1.0f, 0.05f * p.size);
+          f.list->AddText(p.font, p.size, ImVec2(at.x + d, at.y + d), toColor({0, 0, 0, 0.45f * c.a}), p.text.c_str());
+        }
         f.list->AddText(p.font, p.size, at, col, p.text.c_str());
         if (p.run->bold && p.font == fonts_.regular)  // no bold face: a second pass a hair to the right
           f.list->AddText(p.font, p.size, ImVec2(at.x + 0.06f * p.size, at.y), col, p.text.c_str());
