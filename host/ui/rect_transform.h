@@ -78,9 +78,10 @@ class RectTransform : public Component {
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100.0f, 100.0f};
-  // An anchored position given by a scene file, applied to the Transform the
-  // first time the element is used (NaN: none pending).
-  mutable Vec2 pendingAnchored_{NAN, NAN};
+  // The anchored position from the scene file, applied to the Transform the
+  // first time the element is used (NaN: none pending). An element that gives
+  // none sits at its anchors, as a designer expects of a new element.
+  mutable Vec2 pendingAnchored_{0.0f, 0.0f};
 };
 
 }  // namespace host
