@@ -302,7 +302,8 @@ class Expander {
       return;
     }
     // Fields set by this list, by index in the kind (to catch one set twice).
-    std::vector<bool> seen(c.kind->fields.size(), false);
+    std::vector<bool>& seen = seen_;
+    seen.assign(c.kind->fields.size(), false);
     c.fields.reserve(c.fields.size() + list.count);
     for (std::uint32_t i = 0; i < list.count; ++i) {
       const Value& v = doc(file).child(list, i);
@@ -434,6 +435,7 @@ class Expander {
   SceneTree& tree_;
   Faults& faults_;
   std::vector<std::uint32_t> chain_;
+  std::vector<bool> seen_;  // scratch for fields(), kept to spare an allocation per component
   std::unordered_map<std::string, std::int32_t> loaded_;
   bool tooMany_ = false;
 };

@@ -34,19 +34,45 @@ std::string SceneTree::pathOf(std::int32_t node) const {
   return out;
 }
 
+namespace {
+
+std::size_t nameHash(std::int32_t parent, std::string_view name) {
+  std::size_t h = 14695981039346656037ull ^ static_cast<std::uint32_t>(parent);
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+// The slot holding (parent, name), or the empty slot where it would go.
+std::size_t SceneTree::slotOf(std::int32_t parent, std::string_view name) const {
+  const std::size_t mask = byName_.size() - 1;
+  for (std::size_t i = nameHash(parent, name) & mask;; i = (i + 1) & mask) {
+    const std::int32_t n = byName_[i];
+    if (n < 0) return i;
+    const Node& at = nodes[n];
+    if (at.parent == parent && at.name == name) return i;
+  }
+}
+
+// Two siblings sharing a name leave the first in its slot, marked ambiguous
+// in `ambiguous_`, so lookups still compare against a real node's name.
 void SceneTree::indexNames() {
-  byName_.clear();
-  byName_.reserve(nodes.size());
+  std::size_t size = 16;
+  while (size < nodes.size() * 2) size *= 2;
+  byName_.assign(size, -1);
+  ambiguous_.assign(nodes.size(), false);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    auto [it, fresh] = byName_.try_emplace(Key{nodes[i].parent, nodes[i].name},
-                                           static_cast<std::int32_t>(i));
-    if (!fresh) it->second = kAmbiguous;
+    const std::size_t slot = slotOf(nodes[i].parent, nodes[i].name);
+    if (byName_[slot] < 0) byName_[slot] = static_cast<std::int32_t>(i);
+    else ambiguous_[byName_[slot]] = true;
   }
 }
 
 std::int32_t SceneTree::childNamed(std::int32_t parent, std::string_view name) const {
-  auto it = byName_.find(Key{parent, name});
-  return it == byName_.end() ? -1 : it->second;
+  if (byName_.empty()) return -1;
+  const std::int32_t n = byName_[slotOf(parent, name)];
+  return n < 0 ? -1 : ambiguous_[n] ? kAmbiguous : n;
 }
 
 }  // namespace host::content

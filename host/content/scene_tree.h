@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "host/content/json_reader.h"
@@ -85,17 +84,11 @@ struct SceneTree {
   void indexNames();
 
  private:
-  struct Key {
-    std::int32_t parent;
-    std::string_view name;
-    friend bool operator==(const Key&, const Key&) = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<std::string_view>()(k.name) * 31u + static_cast<std::size_t>(k.parent);
-    }
-  };
-  std::unordered_map<Key, std::int32_t, KeyHash> byName_;
+  // Open addressing over a power-of-two table (no allocation per name): a
+  // slot holds a node index, or -1 when empty. Built once, after expansion.
+  std::size_t slotOf(std::int32_t parent, std::string_view name) const;
+  std::vector<std::int32_t> byName_;
+  std::vector<bool> ambiguous_;  // by node: a sibling shares its name
 };
 
 // Reads a scene file and everything it includes or instances into `tree`.
