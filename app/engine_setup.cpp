@@ -11,6 +11,7 @@
 #include "host/ui/register.h"
 #include "machines/register.h"
 #include "missions/register.h"
+#include "tutorial/register.h"
 
 #ifndef GW_SOURCE_DIR
 #define GW_SOURCE_DIR "."
@@ -46,6 +47,7 @@ void registerGameKinds(host::Registry& registry) {
   groundworks::registerFlowKinds(registry);
   groundworks::registerFrontendKinds(registry);
   groundworks::registerMachineKinds(registry);
+  groundworks::registerTutorialKinds(registry);
   groundworks::registerMissionKinds(registry);
 }
 

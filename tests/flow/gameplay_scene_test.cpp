@@ -5,22 +5,15 @@
 
 #include <string>
 
+#include "app/engine_setup.h"
 #include "flow/level_manager.h"
 #include "flow/mission_ui.h"
 #include "flow/progress.h"
-#include "flow/register.h"
-#include "host/audio/register.h"
 #include "host/content/loader.h"
 #include "host/content/scene_manager.h"
 #include "host/content/scene_source.h"
-#include "host/input/register.h"
-#include "host/kits/register.h"
-#include "host/physics/register.h"
-#include "host/ui/register.h"
 #include "host/ui/text.h"
 #include "missions/mission_ai.h"
-#include "machines/register.h"
-#include "missions/register.h"
 #include "tests/flow/flow_fixture.h"
 
 namespace groundworks {
@@ -28,15 +21,9 @@ namespace {
 
 using testing_support::FlowWorld;
 
+// Every kind the game registers, from the one list the program itself uses.
 host::Registry& withGameKinds(host::Registry& r) {
-  host::registerPhysicsKinds(r);
-  host::registerAudioKinds(r);
-  host::registerUiKinds(r);
-  host::registerInputKinds(r);
-  host::registerKitKinds(r);
-  registerFlowKinds(r);
-  registerMachineKinds(r);
-  registerMissionKinds(r);
+  app::registerGameKinds(r);
   return r;
 }
 

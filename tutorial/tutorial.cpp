@@ -1,0 +1,53 @@
+#include "tutorial/tutorial.h"
+
+#include <string>
+
+#include "flow/progress.h"
+#include "host/content/scene_manager.h"
+#include "host/scene/engine.h"
+#include "host/scene/scene_object.h"
+
+namespace groundworks {
+namespace {
+
+void setActive(const std::vector<host::Ref<host::SceneObject>>& list, int index, bool on) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return;
+  if (host::SceneObject* o = list[static_cast<std::size_t>(index)].get()) o->setActive(on);
+}
+
+}  // namespace
+
+void Tutorial::start() {
+  // Each step needs its hint element; a step without one shows only its gesture.
+  if (uiElements.size() < gesture.size())
+    log("Tutorial: " + std::to_string(gesture.size()) + " gestures but only " +
+        std::to_string(uiElements.size()) + " hint elements");
+  showStep(true);
+}
+
+void Tutorial::showStep(bool on) {
+  setActive(uiElements, i, on);
+  setActive(gesture, i, on);
+}
+
+void Tutorial::Increment() {
+  showStep(false);
+  if (i < static_cast<int>(gesture.size()) - 1) {
+    ++i;
+  } else {
+    log("load");
+    finish();
+  }
+  // The next step, or the last one again while the loading screen comes.
+  showStep(true);
+}
+
+void Tutorial::Skip() { finish(); }
+
+void Tutorial::finish() {
+  progress::setTutorialDone(engine().prefs);
+  if (host::SceneManager* scenes = host::SceneManager::of(engine())) scenes->loadScene("LoadingScene");
+  else log("Tutorial: no scene manager to load \"LoadingScene\"");
+}
+
+}  // namespace groundworks
