@@ -15,7 +15,7 @@ void LevelManager::awake() {
 
 void LevelManager::start() {
   const host::Preferences& prefs = engine().prefs;
-  if (progress::mode(prefs) == 1 && !progress::tutorialDone(prefs)) {
+  if (progress::mode(prefs) == 1 && progress::tutorialPending(prefs)) {
     if (tutorial) tutorial->setActive(true);
     if (LevelLoggingBehaviour* relay = analyticsRelay()) relay->Tutorial();
     return;

@@ -19,7 +19,7 @@ const std::vector<std::string>* MissionUI::missionsOf(int mode) const {
 void MissionUI::start() {
   const host::Preferences& prefs = engine().prefs;
   const int mode = progress::mode(prefs);
-  if (mode == 1 && !progress::tutorialDone(prefs)) return;
+  if (mode == 1 && progress::tutorialPending(prefs)) return;
 
   if (panelMission) panelMission->setActive(true);
   const std::vector<std::string>* missions = missionsOf(mode);

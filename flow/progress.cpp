@@ -24,6 +24,7 @@ bool applyUnlockRule(host::Preferences& p, int completed) {
 }
 
 bool tutorialDone(const host::Preferences& p) { return p.getInt(kTutorial) == 1; }
+bool tutorialPending(const host::Preferences& p) { return p.getInt(kTutorial) == 0; }
 void setTutorialDone(host::Preferences& p) { p.setInt(kTutorial, 1); }
 
 float soundVolume(const host::Preferences& p) { return p.getFloat(kSound); }

@@ -45,7 +45,11 @@ int unlockedCount(const host::Preferences& p);
 // most 9. Returns true when it rose.
 bool applyUnlockRule(host::Preferences& p, int completed);
 
+// "Tutorial" reads 1: the joystick icon follows the level index.
 bool tutorialDone(const host::Preferences& p);
+// "Tutorial" reads 0 (or is absent): mode 1 plays the tutorial instead of a
+// level. Any other value is neither done nor pending.
+bool tutorialPending(const host::Preferences& p);
 void setTutorialDone(host::Preferences& p);
 
 float soundVolume(const host::Preferences& p);

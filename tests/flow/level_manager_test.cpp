@@ -99,6 +99,19 @@ TEST(RosterTable, TheTutorialGateHoldsInModeOneOnly) {
   }
 }
 
+TEST(RosterTable, InModeOneOnlyATutorialKeyReadingZeroHoldsTheLevelBack) {
+  // 1 is the finished tutorial; any other value that is not 0 (a damaged
+  // store) is no pending tutorial either.
+  for (int tutorial : {1, 2, -1}) {
+    RosterWorld w;
+    w.store(1, 2, tutorial);
+    w.startScene();
+    EXPECT_FALSE(w.tutorialRoot.activeSelf()) << tutorial;
+    EXPECT_THAT(w.activeRoots(), ElementsAre("M1_L2")) << tutorial;
+    EXPECT_THAT(w.sink.analytics, ElementsAre("Level_Start3")) << tutorial;
+  }
+}
+
 TEST_F(Roster, TestLevelPlaysAndStoresItsNumber) {
   store(2, 7);
   startScene(/*testLevel=*/true, /*testLevelNum=*/3);

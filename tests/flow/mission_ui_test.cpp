@@ -46,6 +46,7 @@ TEST(BriefingTable, ShowsTheStoredLevelsText) {
       {2, 2, 0, true, "two-2"},        // the tutorial gate is mode 1's alone
       {3, 0, 1, true, "three-0"},
       {1, 1, 0, false, "as authored"},  // the tutorial plays instead
+      {1, 1, 2, true, "one-1"},         // only a key reading 0 holds the level back
       {0, 0, 1, true, "as authored"},   // no mode: no list
       {2, 3, 1, true, "as authored"},   // outside the list (a damaged store)
       {2, -1, 1, true, "as authored"},

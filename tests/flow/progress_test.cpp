@@ -51,10 +51,15 @@ TEST(Progress, AbsentValuesReadZero) {
   host::Preferences p;
   EXPECT_EQ(progress::mode(p), 0);
   EXPECT_FALSE(progress::tutorialDone(p));
+  EXPECT_TRUE(progress::tutorialPending(p));
   EXPECT_EQ(progress::soundVolume(p), 0.0f);
   EXPECT_EQ(progress::musicVolume(p), 0.0f);
   progress::setTutorialDone(p);
   EXPECT_TRUE(progress::tutorialDone(p));
+  EXPECT_FALSE(progress::tutorialPending(p));
+  p.setInt(progress::kTutorial, 2);
+  EXPECT_FALSE(progress::tutorialDone(p)) << "neither done";
+  EXPECT_FALSE(progress::tutorialPending(p)) << "nor pending";
 }
 
 }  // namespace
