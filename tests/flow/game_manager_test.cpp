@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/audio/audio_listener.h"
 #include "tests/flow/game_world.h"
 
 namespace groundworks {
@@ -240,6 +241,45 @@ TEST_F(Controller, StartAppliesTheStoredVolumesToActiveSources) {
   EXPECT_FLOAT_EQ(musicSource.volume(), 0.7f);
   EXPECT_FLOAT_EQ(inactiveSource.volume(), 0.9f) << "only sources on active objects";
   EXPECT_EQ(gm->sounds.size(), 2u);
+}
+
+TEST_F(Controller, BeforeTheSettingsEverRanEverySourcePlaysAtZero) {
+  sfxSource.setVolume(0.8f);
+  musicSource.setVolume(0.8f);
+  store(2, 0);
+  startScene();
+  EXPECT_FLOAT_EQ(sfxSource.volume(), 0.0f);
+  EXPECT_FLOAT_EQ(musicSource.volume(), 0.0f);
+}
+
+TEST_F(Controller, StartUnpausesTheAudioAndResumeSwitchesTheListenerOn) {
+  host::SceneObject& ears = held("Listener");
+  host::AudioListener& listener = ears.addComponent<host::AudioListener>();
+  listener.setEnabled(false);
+  ears.setActive(true);
+  engine.audio.mixer.setPaused(true);
+  store(2, 0);
+  startScene();
+  EXPECT_FALSE(engine.audio.mixer.paused());
+  gm->btn_pause();
+  seconds(1.0);
+  EXPECT_FALSE(listener.enabled()) << "pausing leaves the listener alone";
+  gm->btn_resume();
+  EXPECT_TRUE(listener.enabled());
+}
+
+TEST_F(Controller, TheMoreFunAndRateButtonsOnlyClick) {
+  store(2, 0);
+  startSceneWith([](GameManager& g) { g.buttonClick = {"click"}; });
+  for (void (GameManager::*button)() : {&GameManager::btn_moreFun, &GameManager::btn_rate_Now}) {
+    sfxSource.stop();
+    (gm->*button)();
+    EXPECT_TRUE(sfxSource.isPlaying());
+    EXPECT_EQ(sfxSource.clip().name, "") << "a one-shot, the source's own clip unchanged";
+  }
+  frame();
+  EXPECT_THAT(sink.scenes, IsEmpty());
+  EXPECT_EQ(interstitials(), 0);
 }
 
 TEST_F(Controller, TheStartFadeClearsTheBlackOverlay) {
