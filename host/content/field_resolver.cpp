@@ -20,12 +20,12 @@ class Resolver {
 
   void run(PreparedScene& out) {
     tree_.indexNames();
-    out.objects.resize(tree_.nodes.size());
-    std::uint32_t components = 0;
+    reserve(out);
     for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
       node_ = static_cast<std::int32_t>(i);
       const Node& n = tree_.nodes[i];
-      PreparedObject& o = out.objects[i];
+      if (i + kAhead < tree_.nodes.size()) prefetchValues(tree_.nodes[i + kAhead]);
+      PreparedObject& o = out.objects.emplace_back();
       o.name = n.name;
       o.tag = n.tag;
       o.active = n.active;
@@ -35,29 +35,49 @@ class Resolver {
       o.scale = n.scale;
       o.parent = n.parent;
       o.file = n.file;
-      o.firstComponent = components;
-      o.components.reserve(n.components.size());
-      for (const NodeComponent& c : n.components) o.components.push_back(component(c));
-      components += static_cast<std::uint32_t>(n.components.size());
+      o.firstComponent = static_cast<std::uint32_t>(out.components.size());
+      o.componentCount = static_cast<std::uint32_t>(n.components.size());
+      for (const NodeComponent& c : n.components) out.components.push_back(component(c, out.fields));
     }
-    out.componentCount = components;
     for (const auto& f : tree_.files) out.files.push_back(f->name);
   }
 
  private:
-  PreparedComponent component(const NodeComponent& c) {
+  // A large scene's JSON values have left the cache by the time they are
+  // converted here (the expander read them all first): ask for the values of
+  // a node a few ahead while converting this one.
+  static constexpr std::size_t kAhead = 4;
+  static void prefetchValues(const Node& n) {
+    for (const NodeComponent& c : n.components)
+      for (const FieldSource& s : c.fields) __builtin_prefetch(s.value);
+  }
+
+  // The sizes are known from the tree: no array grows while it fills.
+  void reserve(PreparedScene& out) const {
+    std::size_t components = 0, fields = 0;
+    for (const Node& n : tree_.nodes) {
+      components += n.components.size();
+      for (const NodeComponent& c : n.components) fields += c.fields.size();
+    }
+    out.objects.reserve(tree_.nodes.size());
+    out.components.reserve(components);
+    out.fields.reserve(fields);
+  }
+
+  PreparedComponent component(const NodeComponent& c, std::vector<PreparedField>& fields) {
     kind_ = c.kind;
     PreparedComponent pc;
     pc.kind = c.kind;
     pc.enabled = c.enabled;
-    pc.fields.reserve(c.fields.size());
+    pc.firstField = static_cast<std::uint32_t>(fields.size());
     for (const FieldSource& s : c.fields) {
       field_ = s.field;
       file_ = s.file;
-      PreparedField pf;
+      PreparedField& pf = fields.emplace_back();
       pf.field = s.field;
-      if (convert(*s.value, pf)) pc.fields.push_back(std::move(pf));
+      if (!convert(*s.value, pf)) fields.pop_back();
     }
+    pc.fieldCount = static_cast<std::uint32_t>(fields.size()) - pc.firstField;
     file_ = tree_.nodes[node_].file;
     for (const Field& f : c.kind->fields) {
       if (f.optional || f.type.list || !isReference(f.type.kind)) continue;

@@ -4,6 +4,7 @@
 // every reference resolved to an object index. Holds no live scene state, so
 // it can be instantiated any number of times.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -51,7 +52,8 @@ struct PreparedField {
 struct PreparedComponent {
   const Kind* kind = nullptr;
   bool enabled = true;
-  std::vector<PreparedField> fields;
+  std::uint32_t firstField = 0;  // its fields: PreparedScene::fields[firstField, +fieldCount)
+  std::uint32_t fieldCount = 0;
 };
 
 struct PreparedObject {
@@ -63,8 +65,8 @@ struct PreparedObject {
   Vec3 euler{0.0f};  // degrees, applied Z, X, Y
   Vec3 scale{1.0f};
   std::int32_t parent = -1;
-  std::uint32_t firstComponent = 0;  // index of its first component in the whole scene
-  std::vector<PreparedComponent> components;
+  std::uint32_t firstComponent = 0;  // its components: PreparedScene::components[first, +count)
+  std::uint32_t componentCount = 0;
   std::uint32_t file = 0;  // where the object was written, index in PreparedScene::files
 };
 
@@ -74,8 +76,18 @@ struct PreparedScene {
   std::string name;
   std::string file;
   std::vector<std::string> files;
-  std::vector<content::PreparedObject> objects;  // pre-order
-  std::size_t componentCount = 0;
+  // Flat, one allocation each however large the scene: objects in pre-order,
+  // each object's components contiguous, each component's fields contiguous.
+  std::vector<content::PreparedObject> objects;
+  std::vector<content::PreparedComponent> components;
+  std::vector<content::PreparedField> fields;
+
+  std::span<const content::PreparedComponent> componentsOf(const content::PreparedObject& o) const {
+    return {components.data() + o.firstComponent, o.componentCount};
+  }
+  std::span<const content::PreparedField> fieldsOf(const content::PreparedComponent& c) const {
+    return {fields.data() + c.firstField, c.fieldCount};
+  }
   // "Level/Excavator/Arm" of an object, for messages.
   std::string pathOf(std::int32_t object) const;
 };

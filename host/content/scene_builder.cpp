@@ -112,8 +112,8 @@ class FieldWriter {
 void checkLateReferences(const PreparedScene& scene, const FieldWriter& w,
                          std::vector<ContentError>& errors) {
   for (std::size_t o = 0; o < scene.objects.size(); ++o) {
-    for (const PreparedComponent& pc : scene.objects[o].components) {
-      for (const PreparedField& pf : pc.fields) {
+    for (const PreparedComponent& pc : scene.componentsOf(scene.objects[o])) {
+      for (const PreparedField& pf : scene.fieldsOf(pc)) {
         if (pf.field->type.kind != FieldKind::Component) continue;
         auto check = [&](const Scalar& s) {
           const RefTarget& t = std::get<RefTarget>(s);
@@ -129,24 +129,18 @@ void checkLateReferences(const PreparedScene& scene, const FieldWriter& w,
   }
 }
 
-}  // namespace
-
-bool buildScene(const PreparedScene& scene, Scene& into, std::vector<ContentError>& errors) {
-  Built built;
-  built.made.reserve(scene.componentCount);
-  built.components.reserve(scene.componentCount);
-  for (const PreparedObject& o : scene.objects) {
-    for (const PreparedComponent& pc : o.components) {
-      built.made.push_back(pc.kind->make());
-      built.made.back()->setEnabled(pc.enabled);
-      built.components.push_back(built.made.back().get());
-    }
+void makeComponents(const PreparedScene& scene, Built& built) {
+  built.made.reserve(scene.components.size());
+  built.components.reserve(scene.components.size());
+  for (const PreparedComponent& pc : scene.components) {
+    built.made.push_back(pc.kind->make());
+    built.made.back()->setEnabled(pc.enabled);
+    built.components.push_back(built.made.back().get());
   }
-  const FieldWriter writer(scene, built);
-  const std::size_t before = errors.size();
-  checkLateReferences(scene, writer, errors);
-  if (errors.size() != before) return false;
+}
 
+// Creates every object, deferred, with its components attached; the roots.
+std::vector<SceneObject*> placeObjects(const PreparedScene& scene, Built& built, Scene& into) {
   built.objects.reserve(scene.objects.size());
   std::vector<SceneObject*> roots;
   for (const PreparedObject& o : scene.objects) {
@@ -160,13 +154,25 @@ bool buildScene(const PreparedScene& scene, Scene& into, std::vector<ContentErro
     obj.transform().setLocalEulerAngles(o.euler);
     obj.transform().setLocalScale(o.scale);
     built.objects.push_back(&obj);
-    for (std::size_t c = 0; c < o.components.size(); ++c)
+    for (std::uint32_t c = 0; c < o.componentCount; ++c)
       obj.attach(std::move(built.made[o.firstComponent + c]));
   }
-  for (const PreparedObject& o : scene.objects)
-    for (std::size_t c = 0; c < o.components.size(); ++c)
-      for (const PreparedField& pf : o.components[c].fields)
-        writer.write(pf, *built.components[o.firstComponent + c]);
+  return roots;
+}
+
+}  // namespace
+
+bool buildScene(const PreparedScene& scene, Scene& into, std::vector<ContentError>& errors) {
+  Built built;
+  makeComponents(scene, built);
+  const FieldWriter writer(scene, built);
+  const std::size_t before = errors.size();
+  checkLateReferences(scene, writer, errors);
+  if (errors.size() != before) return false;
+
+  const std::vector<SceneObject*> roots = placeObjects(scene, built, into);
+  for (std::size_t c = 0; c < scene.components.size(); ++c)
+    for (const PreparedField& pf : scene.fieldsOf(scene.components[c])) writer.write(pf, *built.components[c]);
   for (SceneObject* r : roots) into.releaseLifecycle(*r);
   return true;
 }
