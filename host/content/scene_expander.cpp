@@ -215,7 +215,18 @@ class Expander {
       fault(file, &list, node, std::string("\"children\": expected a list of objects, found ") + json::typeName(list.type));
       return;
     }
-    for (std::uint32_t i = 0; i < list.count; ++i) object(doc(file).child(list, i), file, node);
+    for (std::uint32_t i = 0; i < list.count; ++i) {
+      if (i + kAhead < list.count) prefetchMembers(doc(file), doc(file).child(list, i + kAhead));
+      object(doc(file).child(list, i), file, node);
+    }
+  }
+
+  // A large file's values have left the cache since they were parsed: ask
+  // for the members of an object a few siblings ahead while expanding this one.
+  static constexpr std::uint32_t kAhead = 2;
+  static void prefetchMembers(const json::Document& d, const Value& v) {
+    if (v.type != Type::Object) return;
+    for (std::uint32_t i = 0; i < v.count; ++i) __builtin_prefetch(&d.child(v, i));
   }
 
   // Keys shared by objects, instances and overrides: flags, pose, components.
