@@ -90,7 +90,8 @@ void SceneLoad(benchmark::State& state) {
 
 }  // namespace
 
-// The parts of SceneLoad: the JSON reader alone, and prepare() without building.
+// The parts of SceneLoad: the JSON reader alone, prepare() without building,
+// and building alone.
 void SceneLoadParseOnly(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string text = generate(n);
@@ -120,6 +121,32 @@ void SceneLoadPrepareOnly(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+// instantiate() alone, from one scene prepared before timing starts.
+void SceneLoadInstantiateOnly(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto dir = std::filesystem::temp_directory_path() / ("gw-bench-build-" + std::to_string(n));
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "Bench.json", std::ios::binary) << generate(n);
+  Engine engine;
+  registerKinds(engine.registry);
+  SceneLoader loader(engine.registry, dir);
+  std::vector<ContentError> errors;
+  const auto prepared = loader.prepare("Bench", errors);
+  for (auto _ : state) {
+    if (!prepared || !loader.instantiate(*prepared, engine.scene, errors)) {
+      state.SkipWithError("load failed");
+      break;
+    }
+    state.PauseTiming();
+    engine.scene.clearForSceneLoad();
+    state.ResumeTiming();
+  }
+  state.counters["per_object"] = benchmark::Counter(
+      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  std::filesystem::remove_all(dir);
+}
+
 BENCHMARK(SceneLoadParseOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoadPrepareOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneLoadInstantiateOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoad)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
