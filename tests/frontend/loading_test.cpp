@@ -46,8 +46,10 @@ struct LoadingWorld : FrontEndWorld {
 
 TEST(Loading, AFastLoadStillWaitsForTheBarThenHandsOverOnce) {
   LoadingWorld w(0.05f);  // 0.9 after 18 frames
+  w.engine.clock.setTimeScale(0.0f);  // as a paused level may leave it
   w.start();
   w.frame();
+  EXPECT_FLOAT_EQ(w.engine.clock.timeScale(), 1.0f);
   EXPECT_TRUE(w.overlay.activeSelf());
   w.seconds(0.6);
   EXPECT_EQ(w.adsOf("interstitial"), 1);
