@@ -132,6 +132,30 @@ TEST(LevelSelectionTriggers, TheCentreEnlargesAndTheSidesShrinkAndDim) {
   }
 }
 
+TEST(LevelSelectionTriggers, AnUnlockedButtonAtTheSideTakesNoPressUntilItReachesTheCentre) {
+  LevelWorld w;
+  w.store(1, 3);
+  w.panel.setActive(true);
+  auto& left = w.engine.scene.createObject("leftTrigger").addComponent<levelSelectionTriggers>();
+  auto& centre = w.engine.scene.createObject("centerTrigger").addComponent<levelSelectionTriggers>();
+  std::vector<int> chosen;
+  for (int i : {2, 5}) {
+    host::SceneObject& b = w.buttons[i]->object();
+    b.setTag("btn");
+    w.buttons[i]->onClick.addListener([&chosen, i] { chosen.push_back(i); });
+  }
+  host::SceneObject& unlocked = w.buttons[2]->object();
+  host::SceneObject& locked = w.buttons[5]->object();
+  left.onTriggerEnter2D(unlocked);
+  w.buttons[2]->onPointerClick({});
+  EXPECT_TRUE(chosen.empty()) << "switched on, but at the side";
+  centre.onTriggerEnter2D(unlocked);
+  centre.onTriggerEnter2D(locked);
+  w.buttons[2]->onPointerClick({});
+  w.buttons[5]->onPointerClick({});
+  EXPECT_EQ(chosen, std::vector<int>{2}) << "the locked one stays off even in the centre";
+}
+
 TEST(LevelSelectionTriggers, AButtonWithoutACoverIsReportedNotCrashedOn) {
   FrontEndWorld w;
   auto& trigger = w.engine.scene.createObject("leftTrigger").addComponent<levelSelectionTriggers>();

@@ -74,6 +74,7 @@ TEST(MainMenu, EachButtonClicksOrNotAndDoesItsOneThing) {
       {"settings", &MainMenuUI::btn_Settings, false, nullptr},
       {"exit", &MainMenuUI::btn_Exit, true, nullptr},
       {"exit no", &MainMenuUI::btn_Exit_No, true, nullptr},
+      {"exit yes", &MainMenuUI::btn_Exit_Yes, true, nullptr},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.name);
