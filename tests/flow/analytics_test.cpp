@@ -34,6 +34,7 @@ TEST_F(Analytics, EventsBeforeReadinessAreDroppedWithoutAQueue) {
   seconds(0.5);
   EXPECT_TRUE(AnalyticsInit::instance->isAnalyticsInitialized());
   EXPECT_TRUE(AnalyticsInit::instance->app().valid());
+  EXPECT_TRUE(engine.services.analytics().collectionEnabled()) << "switched on with readiness";
   relay.Main_Menu_Open();
   EXPECT_THAT(sink.analytics, ElementsAre("At_Main_Menu"));
 }
@@ -46,6 +47,7 @@ TEST_F(Analytics, AFailedCheckLogsOneErrorAndSendsNothing) {
   LevelLoggingBehaviour::instance->Level_Start();
   EXPECT_FALSE(AnalyticsInit::instance->isAnalyticsInitialized());
   EXPECT_THAT(sink.analytics, IsEmpty());
+  EXPECT_FALSE(engine.services.analytics().collectionEnabled());
   EXPECT_EQ(count("Error: could not resolve all analytics dependencies: 3"), 1);
 }
 
