@@ -3,8 +3,8 @@
 #include <string>
 
 #include "flow/game_manager.h"
+#include "host/kits/mesh_collider.h"
 #include "host/kits/vehicle_controller.h"
-#include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/scene/engine.h"
 #include "host/scene/scene.h"
@@ -95,8 +95,10 @@ void FrontLoader::Normal() {
   auto settle = [self = host::Ref<FrontLoader>(this)] {
     if (!self) return;
     self->dropped_ = false;
+    // The mesh collider is the stone's body; any other collider it carries
+    // (a pickup volume) stays as it is.
     if (self->stone)
-      if (auto* collider = self->stone->getComponent<host::Collider>()) collider->setTrigger(false);
+      if (auto* collider = self->stone->getComponent<host::MeshCollider>()) collider->setTrigger(false);
     self->stone = nullptr;
   };
   if (front) engine().tweens.rotateLocal(front->transform(), {-14.0f, 0.0f, 0.0f}, 0.5f).onComplete(settle);

@@ -3,6 +3,7 @@
 // rest pose, and a drop zone short of slots.
 #include <gtest/gtest.h>
 
+#include "host/kits/mesh_collider.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/ui/text.h"
@@ -48,7 +49,7 @@ struct LoaderWorld : MachineWorld {
   host::SceneObject& stone(const std::string& name) {
     host::SceneObject& s = engine.scene.createObject(name);
     s.setTag("PickAble");
-    s.addComponent<host::BoxCollider>().isTrigger = true;
+    s.addComponent<host::MeshCollider>().isTrigger = true;
     return s;
   }
   // Take a stone, curl, drive into the zone, lift, drive out, settle.
@@ -102,13 +103,13 @@ TEST(FrontLoaderZone, StonesFillTheSlotsInOrderAndTheFifthCompletes) {
     EXPECT_FALSE(w.gm->isCompleted());
     w.seconds(1.1);
     EXPECT_NEAR(s.transform().position().x, 10.0f + float(i), 1e-4) << "slot " << i;
-    EXPECT_TRUE(s.getComponent<host::BoxCollider>()->isTrigger) << "solid only after leaving";
+    EXPECT_TRUE(s.getComponent<host::MeshCollider>()->isTrigger) << "solid only after leaving";
     w.seconds(1.0);
     w.fl.onTriggerExit(w.zone);
     w.seconds(0.6);
     EXPECT_FALSE(w.fl.loaded());
     EXPECT_EQ(w.fl.stone.get(), nullptr);
-    EXPECT_FALSE(s.getComponent<host::BoxCollider>()->isTrigger);
+    EXPECT_FALSE(s.getComponent<host::MeshCollider>()->isTrigger);
   }
   EXPECT_TRUE(w.gm->isCompleted());
 }
@@ -143,6 +144,29 @@ TEST(FrontLoaderZone, LeavingRestsTheBucket) {
   EXPECT_NEAR(host::wrappedAngle(w.arm.transform().localEulerAngles().z), 14.0f, 1e-3);
   EXPECT_NEAR(host::wrappedAngle(w.bucket.transform().localEulerAngles().x), -14.0f, 1e-3);
   EXPECT_FALSE(w.fl.dropped());
+}
+
+// Leaving the zone makes the stone's mesh collider solid once the bucket's
+// rest tween has ended; a pickup volume on the stone stays a trigger.
+TEST(FrontLoaderZone, OnlyTheMeshColliderTurnsSolidWhenTheBucketHasRested) {
+  LoaderWorld w;
+  host::SceneObject& s = w.engine.scene.createObject("Stone");
+  s.setTag("PickAble");
+  host::BoxCollider& volume = s.addComponent<host::BoxCollider>();
+  volume.isTrigger = true;
+  host::MeshCollider& body = s.addComponent<host::MeshCollider>();
+  body.isTrigger = true;
+  w.fl.onTriggerEnter(s);
+  w.seconds(2.1);
+  w.fl.onTriggerEnter(w.zone);
+  w.seconds(2.1);
+  w.fl.onTriggerExit(w.zone);
+  w.seconds(0.3);
+  EXPECT_TRUE(body.isTrigger) << "the rest tween of the bucket is still running";
+  w.seconds(0.3);
+  EXPECT_FALSE(body.isTrigger);
+  EXPECT_TRUE(volume.isTrigger);
+  EXPECT_EQ(w.fl.stone.get(), nullptr);
 }
 
 TEST(FrontLoaderZone, AZoneShortOfSlotsIsLoggedAndTheStoneKept) {
