@@ -154,6 +154,7 @@ std::vector<SceneObject*> placeObjects(const PreparedScene& scene, Built& built,
     obj.transform().setLocalEulerAngles(o.euler);
     obj.transform().setLocalScale(o.scale);
     built.objects.push_back(&obj);
+    obj.reserveComponents(o.componentCount);
     for (std::uint32_t c = 0; c < o.componentCount; ++c)
       obj.attach(std::move(built.made[o.firstComponent + c]));
   }

@@ -61,6 +61,8 @@ class SceneObject final : public Object {
   }
   // Attaches a component made elsewhere (by a Kind); its hook mask is set.
   Component& attach(std::unique_ptr<Component> c);
+  // Room for `n` components in all, for a builder that knows how many come.
+  void reserveComponents(std::size_t n) { components_.reserve(n); }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   template <class T>
