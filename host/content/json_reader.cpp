@@ -174,32 +174,86 @@ class Parser {
     return true;
   }
 
+  // Most numbers in scene files are short decimals ("0.5", "-2.25", "12"):
+  // their digits are gathered while scanning, and when they fit the exact
+  // fast path below no second parse is needed. Anything else (long mantissas,
+  // big exponents, values beyond int64) goes through from_chars.
   bool number() {
     const unsigned char* start = p_;
     push(Type::Int);
-    auto digits = [&] {
-      const unsigned char* d = p_;
-      while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-      return p_ != d;
-    };
-    if (*p_ == '-') ++p_;
+    Digits d;
+    if (*p_ == '-') ++p_, d.negative = true;
     if (p_ < end_ && *p_ == '0') {
-      ++p_;
-    } else if (!digits()) {
+      ++p_, ++d.count;
+    } else if (!digits(d, false)) {
       return fail("expected digits");
     }
     bool integral = true;
     if (p_ < end_ && *p_ == '.') {
       ++p_;
       integral = false;
-      if (!digits()) return fail("expected digits after '.'");
+      if (!digits(d, true)) return fail("expected digits after '.'");
     }
     if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
       ++p_;
       integral = false;
-      if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-      if (!digits()) return fail("expected digits in the exponent");
+      if (!exponent(d)) return fail("expected digits in the exponent");
     }
+    return store(start, d, integral);
+  }
+
+  struct Digits {
+    std::uint64_t mantissa = 0;
+    int count = 0;     // significant digits gathered (leading zeros included)
+    int scale = 0;     // power of ten to apply: exponent minus fraction digits
+    bool negative = false;
+    bool exact = true;  // false: too many digits or too big an exponent for the fast path
+  };
+
+  bool digits(Digits& d, bool fraction) {
+    const unsigned char* from = p_;
+    for (; p_ < end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
+      if (++d.count > 18) d.exact = false;
+      else d.mantissa = d.mantissa * 10 + (*p_ - '0');
+      if (fraction) --d.scale;
+    }
+    return p_ != from;
+  }
+
+  bool exponent(Digits& d) {
+    bool negative = false;
+    if (p_ < end_ && (*p_ == '+' || *p_ == '-')) negative = *p_++ == '-';
+    const unsigned char* from = p_;
+    int e = 0;
+    for (; p_ < end_ && *p_ >= '0' && *p_ <= '9'; ++p_)
+      if (e < 10000) e = e * 10 + (*p_ - '0');
+    d.scale += negative ? -e : e;
+    return p_ != from;
+  }
+
+  bool store(const unsigned char* start, const Digits& d, bool integral) {
+    Value& v = stack_.back();
+    if (integral && d.exact) {
+      const auto m = static_cast<std::int64_t>(d.mantissa);  // at most 18 digits: fits
+      v.integer = d.negative ? -m : m;
+      return true;
+    }
+    // Exact: a mantissa below 2^53 and a power of ten up to 10^22 are both
+    // doubles, so one multiplication or division rounds correctly.
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!integral && d.exact && d.mantissa < (1ull << 53) && d.scale >= -22 && d.scale <= 22) {
+      double x = static_cast<double>(d.mantissa);
+      x = d.scale < 0 ? x / kPow10[-d.scale] : x * kPow10[d.scale];
+      v.type = Type::Float;
+      v.real = d.negative ? -x : x;
+      return true;
+    }
+    return slowNumber(start, integral);
+  }
+
+  bool slowNumber(const unsigned char* start, bool integral) {
     const char* first = reinterpret_cast<const char*>(start);
     const char* last = reinterpret_cast<const char*>(p_);
     Value& v = stack_.back();

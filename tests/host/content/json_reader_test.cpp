@@ -1,6 +1,9 @@
 // The scene-file JSON reader: values, positions of faults, and hostile input.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+
 #include "host/content/json_reader.h"
 
 namespace gwtest {
@@ -26,6 +29,34 @@ TEST(JsonReader, ReadsValuesInOrderWithKeys) {
   EXPECT_EQ(d.member(*d.member(root, "b"), "c")->text(), "x\"y\xC3\xA9");
   EXPECT_EQ(d.member(root, "big")->type, Type::Float);  // beyond int64: a number, not a wrapped int
   EXPECT_EQ(d.member(root, "missing"), nullptr);
+}
+
+// Numbers are read exactly as from_chars reads them, on the quick path for
+// short decimals and the long one for the rest; integers stay integers.
+TEST(JsonReader, NumbersMatchFromChars) {
+  const char* cases[] = {"0", "-0", "7", "-12", "999999999999999999", "9223372036854775807",
+                         "-9223372036854775808", "0.5", "-2.25", "-0.0", "0.1", "3.14159265358979",
+                         "1e3", "1.5E-3", "2e22", "2e23", "1e-22", "1e-23", "123456789012345.678",
+                         "9007199254740993.0", "0.30000000000000004", "2.2250738585072014e-308",
+                         "1.7976931348623157e308", "0.000000000000000000000000001"};
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    Document d;
+    ParseError e;
+    ASSERT_TRUE(d.parse(text, e)) << e.message;
+    const std::string_view s(text);
+    std::int64_t i = 0;
+    if (s.find_first_of(".eE") == std::string_view::npos &&
+        std::from_chars(s.data(), s.data() + s.size(), i).ec == std::errc()) {
+      ASSERT_EQ(d.root().type, Type::Int);
+      EXPECT_EQ(d.root().integer, i);
+      continue;
+    }
+    double x = 0;
+    std::from_chars(s.data(), s.data() + s.size(), x);
+    ASSERT_EQ(d.root().type, Type::Float);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(d.root().real), std::bit_cast<std::uint64_t>(x));
+  }
 }
 
 struct Bad {
