@@ -47,9 +47,9 @@ class Resolver {
   // converted here (the expander read them all first): ask for the values of
   // a node a few ahead while converting this one.
   static constexpr std::size_t kAhead = 4;
-  static void prefetchValues(const Node& n) {
+  void prefetchValues(const Node& n) const {
     for (const NodeComponent& c : n.components)
-      for (const FieldSource& s : c.fields) __builtin_prefetch(s.value);
+      for (const FieldSource& s : tree_.fieldsOf(c)) __builtin_prefetch(s.value);
   }
 
   // The sizes are known from the tree: no array grows while it fills.
@@ -57,7 +57,7 @@ class Resolver {
     std::size_t components = 0, fields = 0;
     for (const Node& n : tree_.nodes) {
       components += n.components.size();
-      for (const NodeComponent& c : n.components) fields += c.fields.size();
+      for (const NodeComponent& c : n.components) fields += c.fieldCount;
     }
     out.objects.reserve(tree_.nodes.size());
     out.components.reserve(components);
@@ -70,7 +70,8 @@ class Resolver {
     pc.kind = c.kind;
     pc.enabled = c.enabled;
     pc.firstField = static_cast<std::uint32_t>(fields.size());
-    for (const FieldSource& s : c.fields) {
+    const std::span<const FieldSource> sources = tree_.fieldsOf(c);
+    for (const FieldSource& s : sources) {
       field_ = s.field;
       file_ = s.file;
       PreparedField& pf = fields.emplace_back();
@@ -81,9 +82,9 @@ class Resolver {
     file_ = tree_.nodes[node_].file;
     for (const Field& f : c.kind->fields) {
       if (f.optional || f.type.list || !isReference(f.type.kind)) continue;
-      auto written = std::find_if(c.fields.begin(), c.fields.end(),
+      auto written = std::find_if(sources.begin(), sources.end(),
                                   [&](const FieldSource& s) { return s.field == &f; });
-      if (written != c.fields.end()) continue;  // checked (or reported) when converted
+      if (written != sources.end()) continue;  // checked (or reported) when converted
       field_ = &f;
       fail(nullptr, "required reference is missing");
     }

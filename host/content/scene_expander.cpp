@@ -315,7 +315,6 @@ class Expander {
     // Fields set by this list, by index in the kind (to catch one set twice).
     std::vector<bool>& seen = seen_;
     seen.assign(c.kind->fields.size(), false);
-    c.fields.reserve(c.fields.size() + list.count);
     for (std::uint32_t i = 0; i < list.count; ++i) {
       const Value& v = doc(file).child(list, i);
       const Field* field = c.kind->field(v.key());
@@ -329,9 +328,7 @@ class Expander {
         continue;
       }
       seen[index] = true;
-      auto it = std::find_if(c.fields.begin(), c.fields.end(), [&](const FieldSource& s) { return s.field == field; });
-      if (it != c.fields.end()) *it = {field, &v, file};
-      else c.fields.push_back({field, &v, file});
+      tree_.setField(c, {field, &v, file});
     }
   }
 

@@ -22,6 +22,25 @@ void Faults::addAt(const SourceFile& file, std::uint32_t offset, std::string mes
   out_.push_back(std::move(e));
 }
 
+void SceneTree::setField(NodeComponent& c, const FieldSource& s) {
+  for (std::uint32_t i = 0; i < c.fieldCount; ++i) {
+    FieldSource& old = fieldPool[c.firstField + i];
+    if (old.field == s.field) {
+      old = s;
+      return;
+    }
+  }
+  if (c.firstField + c.fieldCount != fieldPool.size()) {
+    const std::size_t moved = fieldPool.size();
+    fieldPool.reserve(moved + c.fieldCount + 1);  // no reallocation while copying from itself
+    for (std::uint32_t i = 0; i < c.fieldCount; ++i) fieldPool.push_back(fieldPool[c.firstField + i]);
+    c.firstField = static_cast<std::uint32_t>(moved);
+  }
+  if (c.fieldCount == 0) c.firstField = static_cast<std::uint32_t>(fieldPool.size());
+  fieldPool.push_back(s);
+  ++c.fieldCount;
+}
+
 std::string SceneTree::pathOf(std::int32_t node) const {
   if (node < 0) return {};
   std::vector<std::string_view> names;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,12 @@ struct FieldSource {
   std::uint32_t file = 0;
 };
 
+// Its field values live in SceneTree::fieldPool, [firstField, +fieldCount).
 struct NodeComponent {
   const Kind* kind = nullptr;
   bool enabled = true;
-  std::vector<FieldSource> fields;
+  std::uint32_t firstField = 0;
+  std::uint32_t fieldCount = 0;
 };
 
 struct Node {
@@ -76,6 +79,16 @@ struct SceneTree {
   // Files placed with "include" (not prefabs): fragments of this scene.
   std::vector<std::filesystem::path> includedFiles;
   std::vector<Node> nodes;  // pre-order: every node's subtree follows it
+  // Every component's field values, one run per component, so a large scene
+  // needs no allocation per component. A run that must grow while another
+  // follows it (an override adding a field) moves to the end.
+  std::vector<FieldSource> fieldPool;
+
+  std::span<const FieldSource> fieldsOf(const NodeComponent& c) const {
+    return {fieldPool.data() + c.firstField, c.fieldCount};
+  }
+  // Sets the component's value for `s.field`, replacing an earlier one.
+  void setField(NodeComponent& c, const FieldSource& s);
 
   std::string pathOf(std::int32_t node) const;
   // Children by name: the node, or kAmbiguous when two siblings share it.

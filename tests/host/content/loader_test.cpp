@@ -206,6 +206,25 @@ TEST_F(LoaderTest, PrefabInstancesTakeOverridesAndNest) {
   EXPECT_EQ(blue->findChild("Cab")->getComponent<Gauge>()->label, "cab");
 }
 
+// The prefab's A is followed by B in the file, so fields the override adds to
+// A's Gauge join those A already had without touching B's.
+TEST_F(LoaderTest, AnOverrideAddsFieldsThePrefabLeftUnset) {
+  dir.write("prefabs/pair.json", R"({"objects": [{"name": "Pair", "children": [
+    {"name": "A", "components": [{"kind": "Gauge", "fields": {"label": "a"}}]},
+    {"name": "B", "components": [{"kind": "Gauge", "fields": {"label": "b", "count": 2}}]}]}]})");
+  load(R"({"objects": [{"name": "P", "prefab": "prefabs/pair.json", "overrides": [
+    {"path": "A", "components": [{"kind": "Gauge", "fields": {"count": 5, "speed": 3}}]},
+    {"path": "A", "components": [{"kind": "Gauge", "fields": {"label": "a2"}}]}]}]})");
+  const Gauge& a = component<Gauge>("P/A");
+  EXPECT_EQ(a.label, "a2");
+  EXPECT_EQ(a.count, 5);
+  EXPECT_EQ(a.speed, 3.0f);
+  const Gauge& b = component<Gauge>("P/B");
+  EXPECT_EQ(b.label, "b");
+  EXPECT_EQ(b.count, 2);
+  EXPECT_EQ(b.speed, Gauge().speed);
+}
+
 TEST_F(LoaderTest, IncludesPlaceAFilesObjectsUnderTheObject) {
   dir.write("levels/one.json", R"({"objects": [
     {"name": "Pit", "components": [{"kind": "Gauge", "fields": {"target": "/Gameplay/Shared", "others": ["../Ramp"]}}]},
