@@ -3,6 +3,8 @@
 // pool, the grapple thresholds and the fall height.
 #include <gtest/gtest.h>
 
+#include "host/kits/mesh_renderer.h"
+#include "host/kits/vehicle_controller.h"
 #include "host/physics/rigidbody.h"
 #include "machines/excavator_control.h"
 #include "tests/machines/machine_world.h"
@@ -356,6 +358,45 @@ TEST(ExcavatorGrapple, JawThresholds) {
     EXPECT_NEAR(host::wrappedAngle(w.jawRight.transform().localEulerAngles().z), -c.leftAfter, 1e-3)
         << c.left;
     EXPECT_EQ(w.ex.pickNow, c.pickAfter) << c.left << " " << c.command;
+  }
+}
+
+// The chains scroll with the game time from 1 km/h on; below it they stay
+// where they were.
+TEST(ExcavatorChains, ScrollWithTheGameTimeWhileMoving) {
+  Excavator w;
+  auto& vehicle = w.root.addComponent<host::VehicleController>();
+  auto& right = w.engine.scene.createObject("ChainRight", &w.root).addComponent<host::MeshRenderer>();
+  auto& left = w.engine.scene.createObject("ChainLeft", &w.root).addComponent<host::MeshRenderer>();
+  w.ex.chainRigh = &right;
+  w.ex.chainLeft = &left;
+  w.ex.moveSpeed = 3.0f;
+  w.rigidbody.setVelocity({0.0f, 0.0f, 0.9f / 3.6f});
+  ASSERT_LT(vehicle.currentSpeed(), 1.0f);
+  w.ex.update();
+  EXPECT_EQ(right.material().textureOffset(host::kMainTex), host::Vec2(0.0f));
+  w.rigidbody.setVelocity({0.0f, 0.0f, 2.0f / 3.6f});
+  w.seconds(0.5);
+  w.ex.update();
+  const float t = static_cast<float>(w.engine.clock.time());
+  ASSERT_GT(t, 0.0f);
+  for (host::MeshRenderer* chain : {&right, &left}) {
+    const host::Vec2 offset = chain->material().textureOffset(host::kMainTex);
+    EXPECT_FLOAT_EQ(offset.x, 0.0f);
+    EXPECT_FLOAT_EQ(offset.y, t * 3.0f * 5.0f);
+  }
+}
+
+TEST(ExcavatorExhaust, SmokesExactlyWhileTheThrottleIsPressed) {
+  Excavator w;
+  auto& vehicle = w.root.addComponent<host::VehicleController>();
+  host::SceneObject& smoke = w.held("Smoke");
+  w.ex.silencerParticles = &smoke;
+  for (float throttle : {1.0f, 0.0f, 0.3f, 0.0f}) {
+    w.input.setAxis("Throttle", throttle);
+    vehicle.fixedUpdate();
+    w.step();
+    EXPECT_EQ(smoke.activeSelf(), throttle != 0.0f) << throttle;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/kits/mesh_collider.h"
+#include "host/kits/vehicle_controller.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/ui/text.h"
@@ -81,6 +82,20 @@ TEST(FrontLoaderStone, IsTakenIntoTheBucketAndCurled) {
   w.fl.onTriggerEnter(other);
   EXPECT_EQ(other.tag(), "PickAble") << "a loaded bucket takes nothing";
   EXPECT_EQ(other.parent(), nullptr);
+}
+
+// The bucket reads the throttle of the machine it sits on.
+TEST(FrontLoaderExhaust, SmokesExactlyWhileTheMachinesThrottleIsPressed) {
+  LoaderWorld w;
+  auto& vehicle = w.loader.addComponent<host::VehicleController>();
+  host::SceneObject& smoke = w.held("Smoke");
+  w.fl.silencerParticles = &smoke;
+  for (float throttle : {1.0f, 0.0f, 0.5f, 0.0f}) {
+    w.input.setAxis("Throttle", throttle);
+    vehicle.fixedUpdate();
+    w.fl.fixedUpdate();
+    EXPECT_EQ(smoke.activeSelf(), throttle != 0.0f) << throttle;
+  }
 }
 
 TEST(FrontLoaderStone, AnEmptyBucketInTheZoneDoesNothing) {
