@@ -184,6 +184,22 @@ TEST(FrontLoaderZone, OnlyTheMeshColliderTurnsSolidWhenTheBucketHasRested) {
   EXPECT_EQ(w.fl.stone.get(), nullptr);
 }
 
+// Leaving before the 2 s lift has ended rests the bucket at once, but the
+// machine stays held until the lift itself ends.
+TEST(FrontLoaderZone, LeavingDuringTheLiftKeepsTheMachineHeldUntilItEnds) {
+  LoaderWorld w;
+  w.fl.onTriggerEnter(w.stone("Stone"));
+  w.seconds(2.1);
+  w.fl.onTriggerEnter(w.zone);
+  w.seconds(0.5);
+  w.fl.onTriggerExit(w.zone);
+  w.seconds(0.6);
+  EXPECT_FALSE(w.fl.dropped()) << "the rest tween of the bucket has ended";
+  EXPECT_EQ(w.rigidbody.constraints, host::kFreezeAll);
+  w.seconds(1.0);
+  EXPECT_EQ(w.rigidbody.constraints, host::kFreezeNone);
+}
+
 TEST(FrontLoaderZone, AZoneShortOfSlotsIsLoggedAndTheStoneKept) {
   LoaderWorld w(1);
   w.deliver(w.stone("First"));
