@@ -1,5 +1,6 @@
 #include "host/content/json_reader.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -35,6 +36,13 @@ std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
   if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
   return 0;
 }
+
+// Bytes a string holds as they are: printable ASCII but the quote and backslash.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
@@ -277,14 +285,12 @@ class Parser {
   bool string(std::string_view& out) {
     ++p_;
     const unsigned char* start = p_;
-    while (p_ < end_ && *p_ != '"' && *p_ != '\\' && *p_ >= 0x20) {
-      if (*p_ < 0x80) {
-        ++p_;
-      } else if (std::size_t n = utf8Length(p_, end_)) {
-        p_ += n;
-      } else {
-        return fail("ill-formed UTF-8 in a string");
-      }
+    for (;;) {
+      while (p_ < end_ && kPlain[*p_]) ++p_;
+      if (p_ == end_ || *p_ < 0x80) break;  // the quote, an escape, a control character or the end
+      const std::size_t n = utf8Length(p_, end_);
+      if (!n) return fail("ill-formed UTF-8 in a string");
+      p_ += n;
     }
     if (p_ < end_ && *p_ == '"') {
       out = std::string_view(reinterpret_cast<const char*>(start), p_ - start);
