@@ -162,6 +162,28 @@ TEST(HookLogs, LeavingTheRackAfterThreeCompletesOnce) {
   EXPECT_EQ(w.analyticsCount("Level_Complete9"), 1);
 }
 
+// Leaving completes only a rack, with the excavator's bucket empty, at a
+// count of three or more.
+TEST(HookLogs, LeavingCompletesOnlyARackWithAnEmptyBucketFromThreeOn) {
+  struct Case {
+    const char* left;
+    bool picked;
+    int count;
+    bool completes;
+  } cases[] = {{"Rack", false, 3, true},  {"Rack", false, 4, true}, {"Rack", true, 3, false},
+               {"Rack", false, 2, false}, {"Bush", false, 3, false}};
+  for (const Case& c : cases) {
+    HookWorld w(4);
+    host::SceneObject& bush = w.engine.scene.createObject("Bush");
+    w.ex.picked = c.picked;
+    w.hook.count = c.count;
+    w.hook.onTriggerExit(std::string(c.left) == "Rack" ? w.rack : bush);
+    w.seconds(0.2);
+    EXPECT_EQ(w.hook.called(), c.completes) << c.left << " " << c.picked << " " << c.count;
+    EXPECT_EQ(w.gm->isCompleted(), c.completes) << c.left << " " << c.picked << " " << c.count;
+  }
+}
+
 TEST(HookLogs, ARackShortOfSlotsIsLoggedAndTheLogKept) {
   HookWorld w(4, 0, 1);
   w.carry(w.log("A"));
