@@ -400,6 +400,24 @@ TEST(ExcavatorExhaust, SmokesExactlyWhileTheThrottleIsPressed) {
   }
 }
 
+// The grapple is in use only while the water bucket is not; the digging
+// bucket moves beside either.
+TEST(ExcavatorGrapple, AMountedWaterBucketTakesTheCommandInstead) {
+  Excavator w;
+  w.waterBucket.setActive(true);
+  w.grapple.setActive(true);
+  w.jawLeft.transform().setLocalEulerAngles({0, 0, 10});
+  w.axes(0, 0, 0, -1);
+  w.step();
+  EXPECT_NEAR(host::wrappedAngle(w.jawLeft.transform().localEulerAngles().z), 10.0f, 1e-3);
+  EXPECT_NEAR(host::wrappedAngle(w.waterBucket.transform().localEulerAngles().x), -2.0f, 1e-3);
+  EXPECT_NEAR(host::wrappedAngle(w.bucket.transform().localEulerAngles().x), -2.0f, 1e-3);
+  w.waterBucket.setActive(false);
+  w.step();
+  EXPECT_NEAR(host::wrappedAngle(w.jawLeft.transform().localEulerAngles().z), 12.0f, 1e-3);
+  EXPECT_NEAR(host::wrappedAngle(w.bucket.transform().localEulerAngles().x), -4.0f, 1e-3);
+}
+
 TEST(ExcavatorFall, AtTheFallHeightTheLevelFails) {
   Excavator w;
   w.root.transform().setPosition({0, -114.58f, 0});
