@@ -52,16 +52,12 @@ class Resolver {
       for (const FieldSource& s : tree_.fieldsOf(c)) __builtin_prefetch(s.value);
   }
 
-  // The sizes are known from the tree: no array grows while it fills.
+  // The sizes are known from the tree: no array grows while it fills. The
+  // pool may hold a few values that overrides replaced, so it is an upper bound.
   void reserve(PreparedScene& out) const {
-    std::size_t components = 0, fields = 0;
-    for (const Node& n : tree_.nodes) {
-      components += n.components.size();
-      for (const NodeComponent& c : n.components) fields += c.fieldCount;
-    }
     out.objects.reserve(tree_.nodes.size());
-    out.components.reserve(components);
-    out.fields.reserve(fields);
+    out.components.reserve(tree_.componentCount);
+    out.fields.reserve(tree_.fieldPool.size());
   }
 
   PreparedComponent component(const NodeComponent& c, std::vector<PreparedField>& fields) {

@@ -280,6 +280,7 @@ class Expander {
     if (change && !target) return;
     if (!change) {
       tree_.nodes[node].components.emplace_back().kind = kind;
+      ++tree_.componentCount;
       target = &tree_.nodes[node].components.back();
     }
     for (std::uint32_t i = 0; i < desc.count; ++i) {

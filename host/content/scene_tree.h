@@ -83,6 +83,7 @@ struct SceneTree {
   // needs no allocation per component. A run that must grow while another
   // follows it (an override adding a field) moves to the end.
   std::vector<FieldSource> fieldPool;
+  std::size_t componentCount = 0;  // over all nodes
 
   std::span<const FieldSource> fieldsOf(const NodeComponent& c) const {
     return {fieldPool.data() + c.firstField, c.fieldCount};
