@@ -37,8 +37,10 @@ void AdOverlay::draw(ImDrawList& list, ImVec2 screen, ImFont* font) const {
   list.AddRectFilled(lo, hi, IM_COL32(245, 200, 40, 255), 16 * unit);
   list.AddText(font, 44 * unit, ImVec2(lo.x + 32 * unit, lo.y + 32 * unit), IM_COL32(30, 30, 30, 255),
                "Advertisement");
-  list.AddText(font, 22 * unit, ImVec2(lo.x + 32 * unit, lo.y + 100 * unit), IM_COL32(30, 30, 30, 255),
-               "A placeholder for the ad network on this desktop build.");
+  // The line wraps inside the card's margins, so a narrow window keeps it on the card.
+  const char* body = "A placeholder for the ad network on this desktop build.";
+  list.AddText(font, 22 * unit, ImVec2(lo.x + 32 * unit, lo.y + 100 * unit), IM_COL32(30, 30, 30, 255), body,
+               nullptr, card.x - 64 * unit);
   char closes[64];
   std::snprintf(closes, sizeof closes, "Closes in %.1f s, or click anywhere", interstitialLeft_);
   list.AddText(font, 20 * unit, ImVec2(lo.x + 32 * unit, hi.y - 52 * unit), IM_COL32(60, 60, 60, 255), closes);
