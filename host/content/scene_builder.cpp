@@ -118,9 +118,13 @@ void checkLateReferences(const PreparedScene& scene, const FieldWriter& w,
         auto check = [&](const Scalar& s) {
           const RefTarget& t = std::get<RefTarget>(s);
           if (!t.checkAtBuild || pf.field->type.ref->isA(*w.component(t))) return;
+          // append(), not "literal" + temporary: release builds of g++ 12 warn
+          // falsely (-Wrestrict) on the latter once it is inlined here.
           errors.push_back({scene.files[scene.objects[o].file], scene.pathOf(static_cast<std::int32_t>(o)),
                             pc.kind->name, pf.field->name,
-                            "\"" + scene.pathOf(t.object) + "\" has no component of the field's kind", 0, 0});
+                            std::string("\"").append(scene.pathOf(t.object)) +
+                                "\" has no component of the field's kind",
+                            0, 0});
         };
         if (pf.field->type.list) for (const Scalar& s : pf.items) check(s);
         else check(pf.value);

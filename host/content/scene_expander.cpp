@@ -234,7 +234,9 @@ class Expander {
     std::string why;
     auto flag = [&](bool& out) {
       if (m.type == Type::Bool) out = m.boolean;
-      else fault(file, &m, node, "\"" + std::string(m.key()) + "\": expected true or false, found " + json::typeName(m.type));
+      // append(), not "literal" + temporary: release builds of g++ 12 warn
+      // falsely (-Wrestrict) on the latter once it is inlined here.
+      else fault(file, &m, node, std::string("\"").append(m.key()) + "\": expected true or false, found " + json::typeName(m.type));
     };
     auto vec = [&](Vec3& out) {
       float f[3];
