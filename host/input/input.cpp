@@ -43,7 +43,6 @@ void Input::pointerUp(Vec2 p) {
 void Input::queue(std::function<void()> action) { queue_.push_back(std::move(action)); }
 
 void Input::process() {
-  engine_.services.pump();
   // Actions may queue more (a click handler feeding a key): those wait a frame.
   std::vector<std::function<void()>> now;
   now.swap(queue_);

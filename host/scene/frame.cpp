@@ -52,6 +52,9 @@ void runFrame(Engine& e, double realDt) {
   {
     // 4. Input after physics so update() sees this frame's UI events and axes.
     PhaseTimer t(prof, Phase::Input);
+    // Work finished on other threads (the analytics readiness check) meets
+    // the frame here, at a fixed point, so replays repeat.
+    e.services.pump();
     if (e.input) e.input->process();
   }
   {

@@ -62,7 +62,6 @@ struct FlowWorld {
 
   void frame() {
     host::runFrame(engine, kFrame);
-    engine.services.pump();
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();

@@ -79,7 +79,6 @@ struct FrontEndWorld {
 
   void frame() {
     host::runFrame(engine, kFrame);
-    engine.services.pump();
   }
   void seconds(double s) {
     for (int i = 0, n = static_cast<int>(s / kFrame + 0.5); i < n; ++i) frame();

@@ -48,12 +48,9 @@ struct AnalyticsFixture {
         },
         [this](DependencyStatus) { ++mainThreadCalls; });
   }
-  // Frames with the service met once each, as the input phase does.
+  // The frame meets the service once, in its input phase.
   void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      runFrame(engine, 0.1);
-      engine.services.pump();
-    }
+    for (int i = 0; i < n; ++i) runFrame(engine, 0.1);
   }
 };
 
