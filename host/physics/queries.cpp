@@ -18,10 +18,14 @@ bool isUnder(const SceneObject& o, const SceneObject* root) {
   return false;
 }
 
-bool accepts(const ColliderRec* c, const QueryFilter& f) {
-  if (!c) return false;
-  if (c->trigger && !f.hitTriggers) return false;
-  return !isUnder(c->collider->object(), f.ignore);
+// The collider a ray or sweep touched (a compound's child by its index), if
+// the filter lets it count; nullptr otherwise.
+ColliderRec* acceptedCollider(const PhysicsWorld::Impl& w, const QueryFilter& f,
+                              const btCollisionObject* object,
+                              const btCollisionWorld::LocalShapeInfo* shape) {
+  ColliderRec* c = w.colliderAt(object, shape ? shape->m_triangleIndex : -1);
+  if (!c || (c->trigger && !f.hitTriggers)) return nullptr;
+  return isUnder(c->collider->object(), f.ignore) ? nullptr : c;
 }
 
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
@@ -29,9 +33,8 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
               const QueryFilter& f)
       : ClosestRayResultCallback(from, to), world(w), filter(f) {}
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderRec* c = world.colliderAt(r.m_collisionObject, child);
-    if (!accepts(c, filter)) return m_closestHitFraction;
+    ColliderRec* c = acceptedCollider(world, filter, r.m_collisionObject, r.m_localShapeInfo);
+    if (!c) return m_closestHitFraction;
     hit = c;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
   }
@@ -45,9 +48,8 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
                 const QueryFilter& f)
       : ClosestConvexResultCallback(from, to), world(w), filter(f) {}
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderRec* c = world.colliderAt(r.m_hitCollisionObject, child);
-    if (!accepts(c, filter)) return m_closestHitFraction;
+    ColliderRec* c = acceptedCollider(world, filter, r.m_hitCollisionObject, r.m_localShapeInfo);
+    if (!c) return m_closestHitFraction;
     hit = c;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
   }
