@@ -14,7 +14,6 @@ void Clock::beginFrame(double realDt) {
   accumulator_ += dt_;
   // Catch-up is capped: what the cap drops is lost simulated time, not a burst.
   accumulator_ = std::min(accumulator_, kFixedStep * kMaxFixedStepsPerFrame);
-  stepsThisFrame_ = 0;
 }
 
 bool Clock::takeFixedStep() {
@@ -25,7 +24,6 @@ bool Clock::takeFixedStep() {
   }
   accumulator_ -= kFixedStep;
   fixedTime_ += kFixedStep;
-  ++stepsThisFrame_;
   inFixedStep_ = true;
   return true;
 }

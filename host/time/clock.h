@@ -31,7 +31,6 @@ class Clock {
   double unscaledTime() const { return unscaledTime_; }
   std::uint64_t frame() const { return frame_; }
   bool inFixedStep() const { return inFixedStep_; }
-  int fixedStepsThisFrame() const { return stepsThisFrame_; }
 
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
@@ -45,7 +44,6 @@ class Clock {
   double accumulator_ = 0.0;
   std::uint64_t frame_ = 0;
   float timeScale_ = 1.0f;
-  int stepsThisFrame_ = 0;
   bool inFixedStep_ = false;
 };
 
