@@ -4,7 +4,7 @@
 #include "frontend/register.h"
 #include "host/audio/register.h"
 #include "host/content/game_settings.h"
-#include "host/content/scenario_driver.h"
+#include "host/scenario/scenario_driver.h"
 #include "host/input/register.h"
 #include "host/kits/register.h"
 #include "host/physics/register.h"

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "host/content/event_log.h"
+#include "host/scenario/event_log.h"
 #include "host/content/loader.h"
 #include "host/content/scene_manager.h"
 #include "host/content/scene_source.h"
 #include "host/physics/physics_world.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/paths.h"
-#include "host/ui/game_ui.h"
+#include "app/game_ui.h"
 
 namespace host {
 class ScenarioUi;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "host/scene/profile.h"
+#include "host/engine/profile.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "app/engine_setup.h"
-#include "host/content/scenario_runner.h"
+#include "host/scenario/scenario_runner.h"
 
 namespace app {
 namespace {

@@ -7,7 +7,7 @@
 
 namespace app {
 
-// Exit code of the run (see host/content/scenario_runner.h). `echo` also
+// Exit code of the run (see host/scenario/scenario_runner.h). `echo` also
 // prints every event as it is recorded (the demo does).
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bool echo = false);
 

@@ -9,7 +9,7 @@
 #include "app/engine_setup.h"
 #include "app/frame_stats.h"
 #include "host/content/game_settings.h"
-#include "host/content/scenario_runner.h"
+#include "host/scenario/scenario_runner.h"
 #include "render/desktop.h"
 #include "render/screenshot.h"
 

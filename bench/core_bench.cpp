@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "host/physics/physics_world.h"
 #include "host/physics/rigidbody.h"
 #include "host/physics/world_impl.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace {
 

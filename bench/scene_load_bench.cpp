@@ -10,7 +10,7 @@
 
 #include "host/content/json_reader.h"
 #include "host/content/loader.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "bench/alloc_counter.h"
 #include "host/core/random.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/tween/tween_engine.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/services/services.h"
 

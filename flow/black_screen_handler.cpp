@@ -2,7 +2,7 @@
 
 #include "flow/fade.h"
 #include "flow/game_manager.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
 namespace groundworks {

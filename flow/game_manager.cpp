@@ -9,7 +9,7 @@
 #include "host/audio/audio_listener.h"
 #include "host/content/scene_manager.h"
 #include "host/input/joystick_icon_animator.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/image.h"
 

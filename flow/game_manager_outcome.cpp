@@ -7,7 +7,7 @@
 #include "flow/level_manager.h"
 #include "flow/progress.h"
 #include "host/kits/particle_system.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
 namespace groundworks {

@@ -2,7 +2,7 @@
 
 #include "flow/analytics_init.h"
 #include "flow/progress.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/services/analytics.h"
 #include "host/services/services.h"

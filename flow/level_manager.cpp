@@ -4,7 +4,7 @@
 
 #include "flow/level_logging.h"
 #include "flow/progress.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
 namespace groundworks {

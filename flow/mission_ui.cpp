@@ -1,7 +1,7 @@
 #include "flow/mission_ui.h"
 
 #include "flow/progress.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/text.h"
 

@@ -4,7 +4,7 @@
 
 #include "host/content/scene_manager.h"
 #include "host/scene/component.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
 namespace groundworks::frontend {

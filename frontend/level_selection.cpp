@@ -6,7 +6,7 @@
 #include "flow/progress.h"
 #include "frontend/front_end_helpers.h"
 #include "frontend/main_menu_ui.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/button.h"
 

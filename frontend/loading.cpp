@@ -3,7 +3,7 @@
 #include "frontend/front_end_helpers.h"
 #include "host/content/scene_load.h"
 #include "host/content/scene_manager.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/image.h"
 #include "host/ui/ui_tweens.h"

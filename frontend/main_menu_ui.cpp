@@ -4,7 +4,7 @@
 #include "frontend/front_end_helpers.h"
 #include "host/audio/audio_listener.h"
 #include "host/audio/audio_source.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
 namespace groundworks {

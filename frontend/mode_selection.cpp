@@ -3,7 +3,7 @@
 #include "flow/level_logging.h"
 #include "flow/progress.h"
 #include "frontend/front_end_helpers.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace groundworks {
 

@@ -2,7 +2,7 @@
 
 #include "flow/progress.h"
 #include "frontend/front_end_helpers.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
 namespace groundworks {

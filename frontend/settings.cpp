@@ -3,7 +3,7 @@
 #include "flow/progress.h"
 #include "frontend/front_end_helpers.h"
 #include "host/audio/audio_source.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/slider.h"
 
 namespace groundworks {

@@ -1,6 +1,6 @@
 #include "frontend/splash_scene.h"
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/image.h"
 #include "host/ui/ui_tweens.h"
 

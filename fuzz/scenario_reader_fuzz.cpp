@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/content/scenario.h"
-#include "host/content/scenario_fields.h"
+#include "host/scenario/scenario.h"
+#include "host/scenario/scenario_fields.h"
 
 namespace {
 

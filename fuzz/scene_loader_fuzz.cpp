@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/content/loader.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "tests/host/content/loader_kinds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

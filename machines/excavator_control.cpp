@@ -9,7 +9,7 @@
 #include "host/kits/mesh_renderer.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/physics/rigidbody.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
 

@@ -1,7 +1,7 @@
 // The excavator's dump: a loaded bucket curled up inside the "Thrower"
 // target empties into it, counts, grows the heap (or the pool) and reports
 // to the current mission. The third dump completes the level.
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "machines/excavator_control.h"
 #include "missions/mission_ai.h"

@@ -6,7 +6,7 @@
 #include "host/kits/mesh_collider.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/physics/rigidbody.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
 #include "missions/mission_ai.h"

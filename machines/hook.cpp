@@ -7,7 +7,7 @@
 #include "host/kits/tween_animation.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
 #include "machines/excavator_control.h"

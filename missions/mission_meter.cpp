@@ -7,7 +7,7 @@
 #include "flow/game_manager.h"
 #include "flow/progress.h"
 #include "host/kits/fracturable.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "machines/excavator_control.h"

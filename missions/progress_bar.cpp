@@ -4,7 +4,7 @@
 #include <string>
 
 #include "flow/game_manager.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/paths.h"
 #include "host/ui/ui.h"
 #include "render/ad_overlay.h"

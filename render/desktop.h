@@ -13,7 +13,7 @@
 #include <string>
 
 #include "host/core/math.h"
-#include "host/scene/systems.h"
+#include "host/engine/systems.h"
 #include "render/screenshot.h"
 
 namespace host {

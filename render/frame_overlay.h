@@ -4,7 +4,7 @@
 // the previous frame's, since the current one is still being drawn.
 #include <imgui.h>
 
-#include "host/scene/profile.h"
+#include "host/engine/profile.h"
 
 namespace render {
 

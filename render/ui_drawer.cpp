@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"

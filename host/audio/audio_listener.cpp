@@ -1,6 +1,6 @@
 #include "host/audio/audio_listener.h"
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

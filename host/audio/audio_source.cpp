@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

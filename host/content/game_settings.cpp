@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "host/content/json_reader.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/web_pages.h"
 
 namespace host {

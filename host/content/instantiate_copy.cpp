@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 namespace {

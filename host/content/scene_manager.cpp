@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 namespace {

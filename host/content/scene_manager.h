@@ -19,7 +19,7 @@
 
 #include "host/content/scene_load.h"
 #include "host/content/scene_source.h"
-#include "host/scene/systems.h"
+#include "host/engine/systems.h"
 
 namespace host {
 

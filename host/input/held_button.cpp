@@ -1,7 +1,7 @@
 #include "host/input/held_button.h"
 
 #include "host/input/input.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/button.h"
 
 namespace host {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/input/held_button.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/ui.h"
 
 namespace host {

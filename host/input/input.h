@@ -22,7 +22,7 @@
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/input/bindings.h"
-#include "host/scene/systems.h"
+#include "host/engine/systems.h"
 
 namespace host {
 

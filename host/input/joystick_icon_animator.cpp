@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/image.h"
 
 namespace host {

@@ -4,7 +4,7 @@
 
 #include "host/input/input.h"
 #include "host/input/joystick_icon_animator.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
 

@@ -1,7 +1,7 @@
 #include "host/kits/camera_rig.h"
 
 #include "host/kits/follow.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "host/physics/physics_world.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include "host/kits/follow.h"
 #include "host/kits/vehicle_controller.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

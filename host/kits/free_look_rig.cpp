@@ -4,7 +4,7 @@
 
 #include "host/kits/follow.h"
 #include "host/physics/physics_world.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

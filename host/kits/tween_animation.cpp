@@ -1,6 +1,6 @@
 #include "host/kits/tween_animation.h"
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/tween/tween_engine.h"
 
 namespace host {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "host/physics/world_impl.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "host/core/math.h"
-#include "host/scene/systems.h"
+#include "host/engine/systems.h"
 
 namespace host {
 

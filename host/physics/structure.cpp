@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "host/physics/world_impl.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/scene/component.h"
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/scene/registry.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"

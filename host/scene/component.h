@@ -1,6 +1,6 @@
 #pragma once
 // Component: a unit of behaviour attached to a scene object. The host calls
-// its hooks at fixed moments of the frame (see host/scene/frame.cpp and
+// its hooks at fixed moments of the frame (see host/engine/frame.cpp and
 // docs/engine.md): awake, onEnable, start, fixedUpdate, update, lateUpdate,
 // onDisable, onDestroy, plus the contact and pointer hooks.
 //

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/analytics.h"
 #include "host/services/web_pages.h"
 

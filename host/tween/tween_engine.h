@@ -1,6 +1,6 @@
 #pragma once
 // The tween engine: animations of one value over a duration, advanced once
-// per frame by the frame (phase 8, host/scene/frame.cpp).
+// per frame by the frame (phase 8, host/engine/frame.cpp).
 //
 //   engine().tweens.moveLocal(transform(), {0, 2, 0}, 0.5f)
 //       .ease(Ease::Linear)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/rect_transform.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/box_collider_2d.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"

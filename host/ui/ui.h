@@ -13,7 +13,7 @@
 
 #include "host/core/handle.h"
 #include "host/core/math.h"
-#include "host/scene/systems.h"
+#include "host/engine/systems.h"
 #include "host/ui/pointer.h"
 
 namespace host {

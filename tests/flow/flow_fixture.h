@@ -11,7 +11,7 @@
 
 #include "flow/analytics_init.h"
 #include "flow/level_logging.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/analytics.h"
 
 namespace groundworks::testing_support {

@@ -15,9 +15,9 @@
 #include "flow/level_logging.h"
 #include "frontend/dont_destroy_on_load.h"
 #include "frontend/register.h"
-#include "host/content/event_log.h"
+#include "host/scenario/event_log.h"
 #include "host/content/scene_manager.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/analytics.h"
 
 namespace groundworks::testing_support {

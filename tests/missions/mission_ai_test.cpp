@@ -4,7 +4,7 @@
 
 #include "host/kits/camera_rig.h"
 #include "host/kits/vehicle_controller.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "missions/mission_ai.h"
 
 namespace groundworks {

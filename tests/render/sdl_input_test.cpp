@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "host/input/input.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/ui.h"
 
 namespace render {

@@ -9,7 +9,7 @@
 #include "host/kits/mesh_renderer.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/input/input.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/preferences.h"
 #include "host/ui/image.h"
 #include "host/ui/pointer.h"

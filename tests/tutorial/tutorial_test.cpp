@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace groundworks {
 namespace {

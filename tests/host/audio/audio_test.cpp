@@ -6,7 +6,7 @@
 #include "host/audio/audio_source.h"
 #include "host/audio/synth.h"
 #include "host/audio/wav.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 namespace {

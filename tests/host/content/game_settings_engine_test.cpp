@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/content/game_settings.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "tests/host/content/content_dir.h"
 
 namespace gwtest {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace gwtest {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/content/loader.h"
-#include "host/content/scenario_fields.h"
-#include "tests/host/content/scenario_test_support.h"
+#include "host/scenario/scenario_fields.h"
+#include "tests/host/scenario/scenario_test_support.h"
 
 namespace host {
 namespace {

@@ -9,7 +9,7 @@
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 #include "host/physics/rigidbody.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host::testing {
 

@@ -1,7 +1,7 @@
 // A first tour of the engine: make an object, give it a component, run frames.
 #include <gtest/gtest.h>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host::testing_support {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/analytics.h"
 
 namespace host {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "tests/host/services/scratch_dir.h"
 
 namespace host {

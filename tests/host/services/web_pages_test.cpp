@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/web_pages.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 // A real engine with one object, stepped in frames of 1/60 s.
 #include <gtest/gtest.h>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/input/input.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"

@@ -2,8 +2,8 @@
 // and what each kind of step does to the game.
 #include <gtest/gtest.h>
 
-#include "host/content/scenario_driver.h"
-#include "tests/host/content/scenario_test_support.h"
+#include "host/scenario/scenario_driver.h"
+#include "tests/host/scenario/scenario_test_support.h"
 
 namespace host {
 namespace {

@@ -9,10 +9,10 @@
 #include "host/audio/audio.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
-#include "host/scene/profile.h"
+#include "host/engine/profile.h"
 #include "host/scene/registry.h"
 #include "host/scene/scene.h"
-#include "host/scene/systems.h"
+#include "host/engine/systems.h"
 #include "host/services/preferences.h"
 #include "host/services/services.h"
 #include "host/time/clock.h"
@@ -65,7 +65,7 @@ class Engine {
   bool quitRequested_ = false;
 };
 
-// Runs one frame of `realDt` real seconds (host/scene/frame.cpp).
+// Runs one frame of `realDt` real seconds (host/engine/frame.cpp).
 void runFrame(Engine& engine, double realDt);
 
 }  // namespace host

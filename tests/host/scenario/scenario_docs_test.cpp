@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "host/content/scenario.h"
+#include "host/scenario/scenario.h"
 
 #ifndef GW_SOURCE_DIR
 #define GW_SOURCE_DIR "."

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/button.h"
-#include "host/ui/scenario_ui.h"
+#include "host/scenario/scenario_ui.h"
 #include "tests/host/ui/ui_fixture.h"
 
 namespace host::test {

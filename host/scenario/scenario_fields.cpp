@@ -1,4 +1,4 @@
-#include "host/content/scenario_fields.h"
+#include "host/scenario/scenario_fields.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "host/ui/scenario_ui.h"
+#include "host/scenario/scenario_ui.h"
 
 #include <cmath>
 
 #include "host/input/input.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/ui.h"
 

@@ -1,4 +1,4 @@
-#include "host/content/scenario_store.h"
+#include "host/scenario/scenario_store.h"
 
 #include <climits>
 #include <algorithm>

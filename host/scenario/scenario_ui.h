@@ -5,7 +5,7 @@
 // where it goes through Pointer exactly as a mouse would. A finger whose
 // centre lands on something covering the element still presses what is
 // there; the log says so, naming both.
-#include "host/content/scenario_driver.h"
+#include "host/scenario/scenario_driver.h"
 
 namespace host {
 

@@ -10,11 +10,11 @@
 #include <mutex>
 #include <thread>
 
-#include "host/content/event_log.h"
-#include "host/content/scenario_runner.h"
+#include "host/scenario/event_log.h"
+#include "host/scenario/scenario_runner.h"
 #include "host/content/scene_manager.h"
 #include "host/content/scene_source.h"
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host::testing_support {
 

@@ -1,4 +1,4 @@
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 

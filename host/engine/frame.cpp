@@ -2,7 +2,7 @@
 // order, and timed into the engine's profile.
 #include <chrono>
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 
 namespace host {
 namespace {

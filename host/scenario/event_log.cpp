@@ -1,4 +1,4 @@
-#include "host/content/event_log.h"
+#include "host/scenario/event_log.h"
 
 #include <cmath>
 #include <cstdio>

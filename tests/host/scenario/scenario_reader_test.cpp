@@ -2,7 +2,7 @@
 // step and the field named.
 #include <gtest/gtest.h>
 
-#include "host/content/scenario.h"
+#include "host/scenario/scenario.h"
 
 namespace host {
 namespace {

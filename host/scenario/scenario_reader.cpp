@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/content/scenario.h"
+#include "host/scenario/scenario.h"
 
 namespace host {
 namespace {

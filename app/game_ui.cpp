@@ -1,9 +1,9 @@
-#include "host/ui/game_ui.h"
+#include "app/game_ui.h"
 
-#include "host/scene/engine.h"
+#include "host/engine/engine.h"
 #include "host/services/analytics.h"
 #include "host/services/web_pages.h"
-#include "host/ui/scenario_ui.h"
+#include "host/scenario/scenario_ui.h"
 
 namespace host {
 

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/scene/systems.h"
+#include "host/engine/systems.h"
 
 namespace host {
 

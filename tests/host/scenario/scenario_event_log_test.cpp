@@ -2,7 +2,7 @@
 // scenario with the same seed giving the same log byte for byte.
 #include <gtest/gtest.h>
 
-#include "tests/host/content/scenario_test_support.h"
+#include "tests/host/scenario/scenario_test_support.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/scene/profile.h"
+#include "host/engine/profile.h"
 
 namespace host {
 

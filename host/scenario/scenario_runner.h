@@ -8,7 +8,7 @@
 // this game (an unknown kind, field or operation, or a value of the wrong type).
 #include <string>
 
-#include "host/content/scenario.h"
+#include "host/scenario/scenario.h"
 
 namespace host {
 

@@ -1,14 +1,14 @@
-#include "host/content/scenario_runner.h"
+#include "host/scenario/scenario_runner.h"
 
 #include <cmath>
 #include <limits>
 
-#include "host/content/event_log.h"
-#include "host/content/scenario_driver.h"
-#include "host/content/scenario_fields.h"
+#include "host/scenario/event_log.h"
+#include "host/scenario/scenario_driver.h"
+#include "host/scenario/scenario_fields.h"
 #include "host/content/scene_manager.h"
-#include "host/content/scenario_store.h"
-#include "host/scene/engine.h"
+#include "host/scenario/scenario_store.h"
+#include "host/engine/engine.h"
 
 namespace host {
 namespace {
