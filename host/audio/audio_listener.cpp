@@ -1,13 +1,15 @@
 #include "host/audio/audio_listener.h"
 
-#include "host/engine/engine.h"
+#include "host/audio/audio.h"
+#include "host/scene/scene.h"
+#include "host/time/clock.h"
 
 namespace host {
 
 AudioMixer& AudioListener::mixer() const {
-  Engine& e = engine();
-  e.audio.mixer.advanceTo(e.clock.unscaledTime());
-  return e.audio.mixer;
+  Scene& s = scene();
+  s.audio().mixer.advanceTo(s.clock().unscaledTime());
+  return s.audio().mixer;
 }
 
 bool AudioListener::pause() const { return mixer().paused(); }

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
-#include "host/engine/engine.h"
+#include "host/audio/audio.h"
+#include "host/scene/scene.h"
+#include "host/time/clock.h"
 
 namespace host {
 
 AudioMixer* AudioSource::mixer() const {
-  Engine& e = engine();
-  e.audio.mixer.advanceTo(e.clock.unscaledTime());
-  return &e.audio.mixer;
+  Scene& s = scene();
+  s.audio().mixer.advanceTo(s.clock().unscaledTime());
+  return &s.audio().mixer;
 }
 
 ClipPtr AudioSource::clipNamed(const ClipRef& ref) const {
   if (ref.empty()) return nullptr;
-  return engine().audio.clips.find(ref.name, &engine().log);
+  return scene().audio().clips.find(ref.name, &scene().log());
 }
 
 float AudioSource::volume() const { return std::clamp(volume_, 0.0f, 1.0f); }

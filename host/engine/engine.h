@@ -16,7 +16,7 @@
 #include "host/services/preferences.h"
 #include "host/services/services.h"
 #include "host/time/clock.h"
-#include "host/time/deferred.h"
+#include "host/scene/deferred.h"
 #include "host/time/scheduler.h"
 #include "host/tween/tween_engine.h"
 
@@ -53,16 +53,13 @@ class Engine {
 
   // Clips and the mixer; analytics, ads, web pages and quitting.
   Audio audio;
-  Services services{*this};
+  Services services{ServiceContext{log, clock, events}};
 
   // Declared last: destroyed first, while the services above still exist.
-  Scene scene{*this};
+  Scene scene{SceneParts{*this, clock, log, registry, sequences, deferred, audio}};
 
-  void requestQuit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
-
- private:
-  bool quitRequested_ = false;
+  void requestQuit() { services.requestQuit(); }
+  bool quitRequested() const { return services.quitRequested(); }
 };
 
 // Runs one frame of `realDt` real seconds (host/engine/frame.cpp).

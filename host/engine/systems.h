@@ -2,21 +2,9 @@
 // The engine parts that the frame drives but that live in their own folders
 // (physics, input and UI, the scene manager, drawing). Each is optional: a
 // headless unit test runs frames with none of them.
-#include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
+#include "host/core/event_sink.h"
 
 namespace host {
-
-// Records what the game does for the headless event log (log lines,
-// analytics events, scene changes, ads, web pages, store writes, quit).
-class EventSink {
- public:
-  virtual ~EventSink() = default;
-  // `type` is one of "log", "analytics", "scene", "ad", "url", "prefs",
-  // "quit", "expect"; `data` holds the record's own fields.
-  virtual void record(std::string_view type, const nlohmann::json& data) = 0;
-};
 
 class PhysicsSystem {
  public:

@@ -1,9 +1,11 @@
 #include "host/scene/component.h"
 
-#include "host/engine/engine.h"
+#include "host/core/log.h"
+#include "host/scene/deferred.h"
 #include "host/scene/registry.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
+#include "host/time/scheduler.h"
 
 namespace host {
 
@@ -27,15 +29,15 @@ SequenceId Component::startSequence(Sequence sequence) {
   // A sequence needs a live, active owner: one started on an inactive object
   // would be ended at once anyway.
   if (!object_ || !object_->activeInHierarchy() || destroyed_) return 0;
-  return engine().sequences.start(this, std::move(sequence));
+  return scene().sequences().start(this, std::move(sequence));
 }
 
-void Component::stopSequence(SequenceId id) { engine().sequences.stop(id); }
-void Component::stopAllSequences() { engine().sequences.stopOwnedBy(this); }
+void Component::stopSequence(SequenceId id) { scene().sequences().stop(id); }
+void Component::stopAllSequences() { scene().sequences().stopOwnedBy(this); }
 
 namespace {
 const Operation* findOp(const Component& c, std::string_view name) {
-  const Kind* k = c.engine().registry.kindOf(typeid(c));
+  const Kind* k = c.scene().registry().kindOf(typeid(c));
   return k ? k->operation(name) : nullptr;
 }
 }  // namespace
@@ -52,22 +54,22 @@ void Component::invokeRepeating(std::string_view operation, float delaySeconds,
         std::string(kindName()));
     return;
   }
-  engine().deferred.schedule(*this, *op, delaySeconds, repeatSeconds);
+  scene().deferred().schedule(*this, *op, delaySeconds, repeatSeconds);
 }
 
 void Component::cancelInvoke(std::string_view operation) {
-  engine().deferred.cancel(*this, operation);
+  scene().deferred().cancel(*this, operation);
 }
-void Component::cancelInvoke() { engine().deferred.cancelAll(*this); }
+void Component::cancelInvoke() { scene().deferred().cancelAll(*this); }
 bool Component::isInvoking(std::string_view operation) const {
-  return engine().deferred.pending(*this, operation);
+  return scene().deferred().pending(*this, operation);
 }
 
 std::string_view Component::kindName() const {
-  const Kind* k = engine().registry.kindOf(typeid(*this));
+  const Kind* k = scene().registry().kindOf(typeid(*this));
   return k ? std::string_view(k->name) : std::string_view();
 }
 
-void Component::log(std::string_view text) const { engine().log.write(text); }
+void Component::log(std::string_view text) const { scene().log().write(text); }
 
 }  // namespace host

@@ -1,4 +1,4 @@
-#include "host/time/deferred.h"
+#include "host/scene/deferred.h"
 
 #include "host/scene/component.h"
 #include "host/scene/registry.h"

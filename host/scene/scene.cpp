@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
-#include "host/engine/engine.h"
+#include "host/scene/deferred.h"
+#include "host/time/clock.h"
+#include "host/time/scheduler.h"
 
 namespace host {
 
-Scene::Scene(Engine& engine) : engine_(engine) {}
+Scene::Scene(const SceneParts& parts) : parts_(parts) {}
 
 Scene::~Scene() {
   // Tear down without hooks: the engine is going away with the scene.
@@ -159,7 +161,7 @@ void Scene::deactivateTree(SceneObject& o) {
   for (std::size_t i = o.components_.size(); i-- > 0;) {
     Component& c = *o.components_[i];
     if (c.destroyed_) continue;
-    engine_.sequences.stopOwnedBy(&c);
+    parts_.sequences.stopOwnedBy(&c);
     if (c.enabled_) disableComponent(c);
   }
 }
@@ -242,7 +244,7 @@ void Scene::dispatchLateUpdate() {
 void Scene::destroy(SceneObject& object, float delaySeconds) {
   if (object.destroyPending_) return;
   if (delaySeconds > 0.0f) {
-    timedDestroys_.push_back({Ref<SceneObject>(&object), engine_.clock.time() + delaySeconds});
+    timedDestroys_.push_back({Ref<SceneObject>(&object), parts_.clock.time() + delaySeconds});
     return;
   }
   object.destroyPending_ = true;
@@ -257,8 +259,8 @@ void Scene::destroyComponentNow(Component& c) {
   if (c.destroyed_) return;
   disableComponent(c);
   removeHooks(c);
-  engine_.sequences.stopOwnedBy(&c);
-  engine_.deferred.cancelAll(c);
+  parts_.sequences.stopOwnedBy(&c);
+  parts_.deferred.cancelAll(c);
   if (c.awoken_) c.onDestroy();
   c.destroyed_ = true;
 }
@@ -272,7 +274,7 @@ void Scene::destroyTree(SceneObject& o) {
 }
 
 void Scene::flushDestroys() {
-  const double now = engine_.clock.time();
+  const double now = parts_.clock.time();
   for (std::size_t i = 0; i < timedDestroys_.size();) {
     if (timedDestroys_[i].due <= now + kTimeEpsilon) {
       if (SceneObject* o = timedDestroys_[i].object.get()) destroy(*o);

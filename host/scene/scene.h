@@ -19,19 +19,24 @@
 
 #include "host/scene/hook_list.h"
 #include "host/scene/scene_object.h"
+#include "host/scene/scene_parts.h"
 
 namespace host {
 
-class Engine;
-
 class Scene {
  public:
-  explicit Scene(Engine& engine);
+  explicit Scene(const SceneParts& parts);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Engine& engine() const { return engine_; }
+  Engine& engine() const { return parts_.engine; }
+  Clock& clock() const { return parts_.clock; }
+  Log& log() const { return parts_.log; }
+  Registry& registry() const { return parts_.registry; }
+  SequenceScheduler& sequences() const { return parts_.sequences; }
+  DeferredCalls& deferred() const { return parts_.deferred; }
+  Audio& audio() const { return parts_.audio; }
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
 
@@ -116,7 +121,7 @@ class Scene {
   std::unique_ptr<SceneObject> detach(SceneObject& o);
   SceneObject& makeObject(std::string name, SceneObject* parent, bool deferred);
 
-  Engine& engine_;
+  SceneParts parts_;
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   HookList fixedUpdates_{0};

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/engine/engine.h"
+#include "host/core/event_sink.h"
+#include "host/core/log.h"
+#include "host/time/clock.h"
 #include "host/services/paths.h"
 
 namespace host {
@@ -17,7 +19,7 @@ nlohmann::json paramsJson(const std::vector<AnalyticsParameter>& params) {
 
 }  // namespace
 
-Analytics::Analytics(Engine& engine) : engine_(engine) {}
+Analytics::Analytics(const ServiceContext& context) : context_(context) {}
 
 Analytics::~Analytics() {
   {
@@ -62,7 +64,7 @@ AnalyticsApp Analytics::defaultInstance() const {
 
 void Analytics::pump() {
   if (checks_.empty()) return;
-  if (config_.headless && engine_.clock.time() + kTimeEpsilon >= config_.readyAt) {
+  if (config_.headless && context_.clock.time() + kTimeEpsilon >= config_.readyAt) {
     {
       std::lock_guard lock(gateMutex_);
       for (auto& c : checks_) c->released = true;
@@ -92,10 +94,10 @@ void Analytics::logEvent(std::string_view name, const std::vector<AnalyticsParam
   if (!ready() || !collectionEnabled() || name.empty()) return;
   nlohmann::json data{{"name", std::string(name)}};
   if (!params.empty()) data["params"] = paramsJson(params);
-  if (engine_.events) engine_.events->record("analytics", data);
+  if (context_.events) context_.events->record("analytics", data);
   nlohmann::json line = data;
-  line["time"] = engine_.clock.time();
-  line["frame"] = engine_.clock.frame();
+  line["time"] = context_.clock.time();
+  line["frame"] = context_.clock.frame();
   writeFile(line.dump());
   ++sent_;
 }
@@ -107,7 +109,7 @@ void Analytics::writeFile(std::string_view line) {
     if (err.empty()) out_.open(config_.file, std::ios::app);
     if (!err.empty() || !out_) {
       fileFailed_ = true;  // reported once; the events still reach the event log
-      engine_.log.write("analytics: cannot write " + config_.file.string() +
+      context_.log.write("analytics: cannot write " + config_.file.string() +
                         (err.empty() ? "" : ": " + err));
       return;
     }

@@ -28,9 +28,10 @@
 #include <variant>
 #include <vector>
 
+#include "host/services/service_context.h"
+
 namespace host {
 
-class Engine;
 
 // The readiness outcome; only Available (0) makes the service usable.
 enum class DependencyStatus : int {
@@ -70,7 +71,7 @@ class Analytics {
  public:
   using Handler = std::function<void(DependencyStatus)>;
 
-  explicit Analytics(Engine& engine);
+  explicit Analytics(const ServiceContext& context);
   ~Analytics();
   Analytics(const Analytics&) = delete;
   Analytics& operator=(const Analytics&) = delete;
@@ -110,7 +111,7 @@ class Analytics {
   void runCheck(Check& check, Handler onComplete);
   void writeFile(std::string_view line);
 
-  Engine& engine_;
+  ServiceContext context_;
   AnalyticsConfig config_;
   std::vector<std::unique_ptr<Check>> checks_;
   std::mutex gateMutex_;

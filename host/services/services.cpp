@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/engine/engine.h"
+#include "host/core/event_sink.h"
+#include "host/core/log.h"
+#include "host/time/clock.h"
 #include "host/services/analytics.h"
 #include "host/services/web_pages.h"
 
@@ -18,16 +20,16 @@ const char* bannerPositionName(BannerPosition p) {
   return "?";
 }
 
-Services::Services(Engine& engine)
-    : engine_(engine), analytics_(std::make_unique<Analytics>(engine)) {}
+Services::Services(const ServiceContext& context)
+    : context_(context), analytics_(std::make_unique<Analytics>(context)) {}
 
 Services::~Services() = default;
 
 void Services::record(std::string_view type, const char* key, std::string_view value) {
-  if (!engine_.events) return;
+  if (!context_.events) return;
   nlohmann::json data = nlohmann::json::object();
   if (key) data[key] = std::string(value);
-  engine_.events->record(type, data);
+  context_.events->record(type, data);
 }
 
 void Services::showInterstitial() {
@@ -40,8 +42,8 @@ void Services::showInterstitial() {
 void Services::showBanner(BannerPosition position) {
   if (!adsEnabled_) return;
   bannerShown_ = true;
-  if (engine_.events)
-    engine_.events->record("ad", {{"kind", "banner"}, {"position", bannerPositionName(position)}});
+  if (context_.events)
+    context_.events->record("ad", {{"kind", "banner"}, {"position", bannerPositionName(position)}});
   if (ads_) ads_->showBanner(position);
 }
 
@@ -55,19 +57,19 @@ void Services::hideBanner() {
 bool Services::openUrl(std::string_view address) {
   const std::string a(address);
   if (!isWebAddress(a)) {
-    engine_.log.write("web page refused (not an http or https address): " + a);
+    context_.log.write("web page refused (not an http or https address): " + a);
     return false;
   }
   record("url", "url", a);
   if (!opener_) return true;
   if (opener_->open(a)) return true;
-  engine_.log.write("web page could not be opened: " + a);
+  context_.log.write("web page could not be opened: " + a);
   return false;
 }
 
 void Services::quit() {
   record("quit", nullptr, {});
-  engine_.requestQuit();
+  requestQuit();
 }
 
 void Services::pump() { analytics_->pump(); }

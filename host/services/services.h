@@ -11,16 +11,16 @@
 #include <string_view>
 
 #include "host/services/advertising.h"
+#include "host/services/service_context.h"
 
 namespace host {
 
-class Engine;
 class Analytics;
 class UrlOpener;
 
 class Services {
  public:
-  explicit Services(Engine& engine);
+  explicit Services(const ServiceContext& context);
   ~Services();
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
@@ -42,8 +42,10 @@ class Services {
   void setUrlOpener(UrlOpener* opener) { opener_ = opener; }
   bool openUrl(std::string_view address);
 
-  // Ends the program at the end of the frame.
+  // Ends the program at the end of the frame; quit() also records it.
   void quit();
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   // The main thread meets outside work here once per frame (the input phase):
   // analytics checks that are due complete.
@@ -52,13 +54,14 @@ class Services {
  private:
   void record(std::string_view type, const char* key, std::string_view value);
 
-  Engine& engine_;
+  ServiceContext context_;
   std::unique_ptr<Analytics> analytics_;
   AdPresenter* ads_ = nullptr;
   UrlOpener* opener_ = nullptr;
   bool adsEnabled_ = true;
   bool bannerShown_ = false;
   int interstitials_ = 0;
+  bool quitRequested_ = false;
 };
 
 }  // namespace host
