@@ -257,10 +257,20 @@ bool withType(FieldKind k, std::string& e, F&& f) {
   return fail(e, "unknown field type");
 }
 
+// "/Level/Arm", as scene files write it, names the same object as "Level/Arm".
+std::string_view withoutLeadingSlash(std::string_view path) {
+  if (path.starts_with('/')) path.remove_prefix(1);
+  return path;
+}
+
 }  // namespace
 
+SceneObject* findActiveObjectByPath(const Scene& scene, std::string_view path) {
+  return scene.find(withoutLeadingSlash(path));
+}
+
 SceneObject* findObjectByPath(const Scene& scene, std::string_view path) {
-  if (path.starts_with('/')) path.remove_prefix(1);  // "/Level/Arm" as scene files write it
+  path = withoutLeadingSlash(path);
   const std::size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (const auto& root : scene.roots()) {

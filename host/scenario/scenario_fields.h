@@ -18,6 +18,10 @@ class Scene;
 // '/' is allowed, as in scene files.
 SceneObject* findObjectByPath(const Scene& scene, std::string_view path);
 
+// The object a finger can touch at `path`: an active one, found as the game
+// finds objects (Scene::find), with the same leading '/' allowed.
+SceneObject* findActiveObjectByPath(const Scene& scene, std::string_view path);
+
 // Checks that `value` has the shape `type` needs (references are not resolved).
 bool checkFieldValue(const FieldType& type, const nlohmann::json& value, std::string& error);
 

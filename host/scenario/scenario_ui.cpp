@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "host/input/input.h"
 #include "host/engine/engine.h"
+#include "host/input/input.h"
+#include "host/scenario/scenario_fields.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/ui.h"
 
@@ -31,7 +32,9 @@ SceneObject* PointerScenarioUi::element(const std::string& path, std::string& er
     error = "no UI is installed";
     return nullptr;
   }
-  SceneObject* o = engine_.scene.find(path);
+  // The scenario path rules (a leading '/' allowed), not Scene::find's own,
+  // which would take "/Canvas/Play" for a root with an empty name.
+  SceneObject* o = findActiveObjectByPath(engine_.scene, path);
   if (!o) {
     error = "no active object at " + path;
     return nullptr;

@@ -7,6 +7,19 @@
 namespace host::test {
 namespace {
 
+// Notes drops on it, so a drag by path can be seen to arrive.
+class DropRecorder : public Component {
+ public:
+  std::vector<std::string>* out = nullptr;
+  void onDrop(const PointerEvent&) override { out->push_back(object().name() + ":drop"); }
+};
+
+// Draggable: a handler of drag, so the finger drags it instead of clicking.
+class DragMe : public Component {
+ public:
+  void onDrag(const PointerEvent&) override {}
+};
+
 TEST(ScenarioUi, AClickByPathGoesThroughTheNextInputPhase) {
   UiFixture f;
   SceneObject& o = f.element("Play", {400, 300}, {200, 80});
@@ -23,6 +36,29 @@ TEST(ScenarioUi, AClickByPathGoesThroughTheNextInputPhase) {
   ASSERT_TRUE(finger.click("Canvas/Play", error));
   f.frame();
   EXPECT_EQ(clicks, 1);  // the finger went down; the button ignored it
+}
+
+// Paths as scene files write them ("/Canvas/Play") reach the same element
+// as the plain form, for every finger action.
+TEST(ScenarioUi, PathsMayStartWithASlash) {
+  UiFixture f;
+  std::vector<std::string> seen;
+  f.element("Play", {200, 300}, {100, 80}).addComponent<PointerRecorder>().out = &seen;
+  f.element("Piece", {500, 300}, {60, 60}).addComponent<DragMe>();
+  f.element("Slot", {700, 300}, {60, 60}).addComponent<DropRecorder>().out = &seen;
+  PointerScenarioUi finger(f.engine, f.input);
+  std::string error;
+  ASSERT_TRUE(finger.click("/Canvas/Play", error)) << error;
+  f.frame();
+  ASSERT_TRUE(finger.press("/Canvas/Play", error)) << error;
+  f.frame();
+  ASSERT_TRUE(finger.release("/Canvas/Play", error)) << error;
+  f.frame();
+  ASSERT_TRUE(finger.drag("/Canvas/Piece", "/Canvas/Slot", error)) << error;
+  f.frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Play:enter", "Play:down", "Play:up", "Play:click",
+                                            "Play:down", "Play:up", "Play:click", "Play:exit",
+                                            "Slot:drop"}));
 }
 
 TEST(ScenarioUi, BadStepsSayWhy) {
