@@ -16,8 +16,8 @@
 // step's change, and a joint moves a whole step while strictly inside its
 // limit, so it can end one step past the limit. That is intended: the
 // limits are tuned against it in content.
+#include "flow/mission_link.h"
 #include "host/core/handle.h"
-#include "host/scene/component.h"
 #include "host/time/sequence.h"
 
 namespace host {
@@ -28,7 +28,7 @@ class Transform;
 
 namespace groundworks {
 
-class ExcavatorControl : public host::Component {
+class ExcavatorControl : public CountingMachine {
  public:
   // Fall height: at or below it the level fails.
   static constexpr float kFallHeight = -114.59f;
@@ -86,6 +86,9 @@ class ExcavatorControl : public host::Component {
   void onTriggerExit(host::SceneObject& other) override;
 
   void DropObject();
+
+  // The dumps so far.
+  int missionCount() const override { return count; }
 
   // The heap's growth base and the water body's height at the last scoop.
   float heapScale() const { return scale_; }

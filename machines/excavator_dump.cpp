@@ -4,7 +4,6 @@
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "machines/excavator_control.h"
-#include "missions/mission_ai.h"
 
 namespace groundworks {
 
@@ -29,7 +28,7 @@ void ExcavatorControl::dumpWater() {
     if (count >= 3) startSequence(lvlComplete());
   }
   picked = false;
-  updateCurrentMission();
+  reportToMission();
 }
 
 void ExcavatorControl::dumpSand() {
@@ -45,7 +44,7 @@ void ExcavatorControl::dumpSand() {
     scale_ *= 1.5f;
   }
   if (count == 3) startSequence(lvlComplete());
-  updateCurrentMission();
+  reportToMission();
 }
 
 }  // namespace groundworks

@@ -9,7 +9,6 @@
 #include "host/engine/engine.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
-#include "missions/mission_ai.h"
 
 namespace groundworks {
 
@@ -85,7 +84,7 @@ void FrontLoader::UnloadFront() {
         });
   ++count;
   if (count >= kStonesToComplete) startSequence(lvlComplete());
-  updateCurrentMission();
+  reportToMission();
 }
 
 void FrontLoader::Normal() {

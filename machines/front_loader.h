@@ -6,8 +6,8 @@
 // current mission; 0.1 s after the fifth stone the level is complete.
 // Leaving the zone lowers the bucket back to its rest pose. The machine's
 // body is frozen while the bucket moves.
+#include "flow/mission_link.h"
 #include "host/core/handle.h"
-#include "host/scene/component.h"
 #include "host/time/sequence.h"
 
 namespace host {
@@ -16,7 +16,7 @@ class SceneObject;
 
 namespace groundworks {
 
-class FrontLoader : public host::Component {
+class FrontLoader : public CountingMachine {
  public:
   static constexpr int kStonesToComplete = 5;
 
@@ -39,6 +39,9 @@ class FrontLoader : public host::Component {
   void LoadFront();
   void UnloadFront();
   void Normal();
+
+  // Stones placed so far.
+  int missionCount() const override { return count; }
 
   bool loaded() const { return loaded_; }
   bool dropped() const { return dropped_; }

@@ -11,7 +11,6 @@
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
 #include "machines/excavator_control.h"
-#include "missions/mission_ai.h"
 
 namespace groundworks {
 
@@ -44,13 +43,13 @@ void Hook::onTriggerEnter(host::SceneObject& other) {
     log(std::to_string(count));
     if (count >= kClearedToComplete) startCompletion();
   }
-  updateCurrentMission();
+  reportToMission();
 }
 
 void Hook::onTriggerStay(host::SceneObject& other) {
   if (other.compareTag("wood") && !isPick) grip(other);
   if (other.compareTag("position1") && isPick) place(other);
-  updateCurrentMission();
+  reportToMission();
 }
 
 void Hook::onTriggerExit(host::SceneObject& other) {

@@ -12,9 +12,9 @@
 // (`called`) however often the completion is started.
 #include <vector>
 
+#include "flow/mission_link.h"
 #include "host/core/handle.h"
 #include "host/core/math.h"
-#include "host/scene/component.h"
 #include "host/scene/event.h"
 #include "host/time/sequence.h"
 
@@ -26,7 +26,7 @@ namespace groundworks {
 
 class ExcavatorControl;
 
-class Hook : public host::Component {
+class Hook : public CountingMachine {
  public:
   static constexpr int kClearedToComplete = 35;
   static constexpr int kPlacedToComplete = 3;
@@ -63,6 +63,9 @@ class Hook : public host::Component {
   void onTriggerExit(host::SceneObject& other) override;
 
   void LoadFront();
+
+  // Objects cleared or logs placed so far.
+  int missionCount() const override { return count; }
 
   bool loaded() const { return loaded_; }
   bool called() const { return called_; }

@@ -7,14 +7,8 @@
 
 namespace groundworks {
 
-host::Ref<MissionAI> MissionAI::instance;
-
-void updateCurrentMission() {
-  if (MissionAI* mission = MissionAI::instance.get()) mission->UpdateMe();
-}
-
 void MissionAI::start() {
-  if (!instance) instance = this;
+  claimCurrent();
   // Each chunk that breaks off a structure reports to the current mission.
   host::Fracturable::setChunkHook(updateCurrentMission);
   // In list order, off after on: an object in both lists ends inactive.

@@ -4,7 +4,8 @@
 // level's drivable machine at its start pose with driving enabled, and
 // points the camera rig at it. It is the current mission (`instance`) that
 // the machines and the fracture kit report progress to through UpdateMe,
-// and it carries three level flags read by the tailgate and fork machines.
+// and it carries three level flags read by the tailgate and fork machines;
+// the machines reach both through flow/mission_link.h.
 //
 // The meter behind UpdateMe turns the count of the level's counting machine
 // (or the broken-off chunk count) into a fill and a percentage, by the
@@ -12,9 +13,9 @@
 // completes the level at 100 %.
 #include <vector>
 
+#include "flow/mission_link.h"
 #include "host/core/handle.h"
 #include "host/core/math.h"
-#include "host/scene/component.h"
 #include "host/scene/event.h"
 #include "host/time/sequence.h"
 #include "missions/mission_meter.h"
@@ -28,12 +29,9 @@ class Text;
 
 namespace groundworks {
 
-class ExcavatorControl;
-class FrontLoader;
 class GameManager;
-class Hook;
 
-class MissionAI : public host::Component {
+class MissionAI : public Mission {
  public:
   host::Ref<host::Image> fill;  // the meter's fill
   host::Ref<host::Text> pe;     // the meter's percentage
@@ -43,23 +41,18 @@ class MissionAI : public host::Component {
   host::Ref<host::SceneObject> palyer;    // the level's drivable machine
   host::Ref<host::SceneObject> levelPos;  // its start pose marker
   host::Ref<GameManager> gm;
-  host::Ref<ExcavatorControl> ec;  // counted in the dump levels
-  host::Ref<Hook> hk;              // counted in the grapple levels
-  host::Ref<FrontLoader> fl;       // counted in the wheel-loader level
+  // The counted machines. A scene file may name any counting machine in
+  // each; which one belongs where is the level's setup.
+  host::Ref<CountingMachine> ec;  // the excavator, counted in the dump levels
+  host::Ref<CountingMachine> hk;  // the grapple hook, counted in the grapple levels
+  host::Ref<CountingMachine> fl;  // the wheel loader, counted in its level
   float damageValue = 0.0f;  // progress per broken-off chunk (fracture levels)
   std::vector<host::Ref<host::SceneObject>> levelObjects;  // activated at start
   std::vector<host::Ref<host::SceneObject>> offObjects;    // then deactivated
   host::Event atAnimEnd;  // declared for content; nothing raises it
 
-  // The current mission: the first MissionAI to start while no live one is set.
-  static host::Ref<MissionAI> instance;
-
-  // Level flags, read at the moment of deciding by the dump-truck tailgate
-  // (after opening / closing, give control back to the truck) and by the
-  // tailgate and fork machines (complete after the tailgate closes).
-  bool moveOpen = false;
-  bool moveClose = false;
-  bool completeClose = false;
+  // `instance` (the current mission) and the level flags moveOpen,
+  // moveClose and completeClose come with Mission.
 
   // The progress fraction last shown (at most 1), and whether the fracture
   // completion has been started (once per level).
@@ -70,7 +63,7 @@ class MissionAI : public host::Component {
 
   // Called after each counted action (a dump, an unload, a pickup contact, a
   // chunk breaking off). Runs to its end before the caller continues.
-  void UpdateMe();
+  void UpdateMe() override;
 
  private:
   void placeMachine();
@@ -83,8 +76,5 @@ class MissionAI : public host::Component {
   bool complete_ = false;
   bool reportedMissing_ = false;  // a counted machine left unset, logged once
 };
-
-// UpdateMe on the current mission; nothing when no live mission exists.
-void updateCurrentMission();
 
 }  // namespace groundworks

@@ -10,9 +10,6 @@
 #include "host/engine/engine.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
-#include "machines/excavator_control.h"
-#include "machines/front_loader.h"
-#include "machines/hook.h"
 #include "missions/mission_ai.h"
 
 namespace groundworks {
@@ -53,15 +50,15 @@ bool MissionAI::readCount(MeterCount source, int& count) {
   switch (source) {
     case MeterCount::Chunks: count = host::Fracturable::brokenChunkCount(); break;
     case MeterCount::Dumps:
-      if (ec) count = ec->count;
+      if (ec) count = ec->missionCount();
       else missing = "ec";
       break;
     case MeterCount::Grapple:
-      if (hk) count = hk->count;
+      if (hk) count = hk->missionCount();
       else missing = "hk";
       break;
     case MeterCount::Loads:
-      if (fl) count = fl->count;
+      if (fl) count = fl->missionCount();
       else missing = "fl";
       break;
     case MeterCount::None: return false;

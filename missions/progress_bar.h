@@ -10,8 +10,8 @@
 // update of the fill animation would send it dozens of times.
 #include <string>
 
+#include "flow/mission_link.h"
 #include "host/core/handle.h"
-#include "host/scene/component.h"
 
 namespace host {
 class Image;
@@ -21,7 +21,7 @@ class Text;
 
 namespace groundworks {
 
-class ProgressBar : public host::Component {
+class ProgressBar : public ObjectiveMeter {
  public:
   static constexpr float kFillSeconds = 2.0f;
   static constexpr float kCompleteDelay = 2.0f;
@@ -35,7 +35,7 @@ class ProgressBar : public host::Component {
 
   void start() override;
   // One objective done; the level completes at `completeValue` percent.
-  void Progress(int completeValue);
+  void Progress(int completeValue) override;
   void WaitInComplete();
 
   float percentage() const { return percentage_; }

@@ -5,9 +5,6 @@
 #include "host/scene/registry.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
-#include "machines/excavator_control.h"
-#include "machines/front_loader.h"
-#include "machines/hook.h"
 #include "missions/mission_ai.h"
 #include "missions/progress_bar.h"
 
@@ -49,9 +46,10 @@ void registerMissionKinds(host::Registry& r) {
       .field("levelObjects", &M::levelObjects, host::kOptional)
       .field("offObjects", &M::offObjects, host::kOptional)
       .field("atAnimEnd", &M::atAnimEnd, host::kOptional)
-      .field("moveOpen", &M::moveOpen, host::kOptional)
-      .field("moveClose", &M::moveClose, host::kOptional)
-      .field("completeClose", &M::completeClose, host::kOptional)
+      // The flags are Mission's members, hence the field type named.
+      .field<bool>("moveOpen", &M::moveOpen, host::kOptional)
+      .field<bool>("moveClose", &M::moveClose, host::kOptional)
+      .field<bool>("completeClose", &M::completeClose, host::kOptional)
       .op("UpdateMe", &M::UpdateMe);
   progressBar(r);
 }
