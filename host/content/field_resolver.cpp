@@ -142,6 +142,7 @@ class Resolver {
         return true;
       case FieldKind::Text:
         if (v.type != Type::String) return expected(v, "a string", at);
+        if (field_->checkText && !field_->checkText(v.text(), why)) return fail(&v, why, at), false;
         out = TextValue{std::string(v.text())};
         return true;
       case FieldKind::Clip:

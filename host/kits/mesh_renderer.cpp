@@ -1,36 +1,24 @@
 #include "host/kits/mesh_renderer.h"
 
-#include <array>
-
 #include "host/scene/scene_object.h"
 
 namespace host {
-namespace {
 
-constexpr std::array<std::pair<const char*, PrimitiveMesh>, 6> kMeshes{{
-    {"box", PrimitiveMesh::Box},
-    {"cylinder", PrimitiveMesh::Cylinder},
-    {"sphere", PrimitiveMesh::Sphere},
-    {"capsule", PrimitiveMesh::Capsule},
-    {"plane", PrimitiveMesh::Plane},
-    {"cone", PrimitiveMesh::Cone},
-}};
-
-}  // namespace
+bool primitiveMeshOf(const MeshShape& shape, PrimitiveMesh& out) {
+  if (shape.kind > ShapeKind::Cone) return false;
+  out = static_cast<PrimitiveMesh>(shape.kind);
+  return true;
+}
 
 bool primitiveMeshFromName(std::string_view name, PrimitiveMesh& out) {
-  for (const auto& [n, m] : kMeshes)
-    if (name == n) {
-      out = m;
-      return true;
-    }
-  return false;
+  MeshShape shape;
+  std::string ignored;
+  return parseMeshShape(name, shape, ignored) && primitiveMeshOf(shape, out);
 }
 
 const char* primitiveMeshName(PrimitiveMesh mesh) {
-  for (const auto& [n, m] : kMeshes)
-    if (m == mesh) return n;
-  return "box";
+  // The kinds' names are literals, so their views end in a zero.
+  return meshShapeInfo(static_cast<ShapeKind>(mesh)).name.data();
 }
 
 void MeshRenderer::awake() {
@@ -44,10 +32,13 @@ void MeshRenderer::awake() {
 }
 
 bool MeshRenderer::setMesh(std::string_view name) {
-  if (!primitiveMeshFromName(name, primitive_)) {
-    log("MeshRenderer on " + object().path() + ": unknown mesh \"" + std::string(name) + "\"");
+  std::string why;
+  if (!parseMeshShape(name, shape_, why)) {
+    log("MeshRenderer on " + object().path() + ": " + why);
     return false;
   }
+  shapeName_ = shape_.normalName();
+  if (!primitiveMeshOf(shape_, primitive_)) primitive_ = PrimitiveMesh::Box;
   mesh = std::string(name);
   return true;
 }

@@ -18,14 +18,21 @@
 namespace host {
 namespace {
 
+bool checkMeshShape(std::string_view text, std::string& why) {
+  MeshShape ignored;
+  return parseMeshShape(text, ignored, why);
+}
+
 void drawing(Registry& r) {
   r.add<MaterialAsset>("MaterialAsset")
       .field("color", &MaterialAsset::color, kOptional)
       .field("texture", &MaterialAsset::texture, kOptional);
   r.add<MeshRenderer>("MeshRenderer")
       .field("mesh", &MeshRenderer::mesh, kOptional)
+      .check(checkMeshShape)
       .field("material", &MeshRenderer::sharedMaterial, kOptional)
       .field("color", &MeshRenderer::color, kOptional)
+      .field("accent", &MeshRenderer::accent, kOptional)
       .field("texture", &MeshRenderer::texture, kOptional);
   r.add<MeshCollider>("MeshCollider")
       .field("isTrigger", static_cast<bool MeshCollider::*>(&Collider::isTrigger), kOptional)

@@ -43,6 +43,10 @@ struct Field {
   // The field's storage inside a component of this kind; its C++ type is
   // the one FieldType names.
   std::function<void*(Component&)> address;
+  // Text fields only: a test of the value when a scene file is loaded, for
+  // texts that are names in a language of their own (a mesh shape); false
+  // with the reason refuses the file.
+  bool (*checkText)(std::string_view text, std::string& why) = nullptr;
 };
 
 struct Kind {
@@ -72,6 +76,12 @@ class KindBuilder {
                             [member](Component& c) -> void* {
                               return &(static_cast<T&>(c).*member);
                             }});
+    return *this;
+  }
+
+  // Gives the field added last a test of its text (Field::checkText).
+  KindBuilder& check(bool (*test)(std::string_view text, std::string& why)) {
+    kind_.fields.back().checkText = test;
     return *this;
   }
 
