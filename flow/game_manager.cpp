@@ -6,8 +6,8 @@
 #include "flow/level_logging.h"
 #include "flow/level_manager.h"
 #include "flow/progress.h"
+#include "flow/scene_steps.h"
 #include "host/audio/audio_listener.h"
-#include "host/content/scene_manager.h"
 #include "host/input/joystick_icon_animator.h"
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
@@ -56,19 +56,7 @@ void GameManager::applyVolumes() {
   if (bgSource) bgSource->setVolume(progress::musicVolume(engine().prefs));
 }
 
-void GameManager::show(const host::Ref<host::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
 void GameManager::requestInterstitial() { engine().services.showInterstitial(); }
-
-void GameManager::loadScene(const char* name) {
-  if (host::SceneManager* scenes = host::SceneManager::of(engine())) {
-    scenes->loadScene(name);
-  } else {
-    log(std::string("no scene manager to load \"") + name + "\"");
-  }
-}
 
 void GameManager::startblackScreen() {
   host::Image* img = blkScreen.get();
@@ -117,11 +105,11 @@ void GameManager::btn_Next() {
   // Only ever advance to an index inside the list, even from a damaged store.
   if (levels && next >= 0 && next < static_cast<int>(levels->size()))
     progress::setLevelIndex(prefs, next);
-  loadScene("LoadingScene");
+  loadScene(*this, "LoadingScene");
 }
 
 void GameManager::btn_Replay() {
-  loadScene("LoadingScene");
+  loadScene(*this, "LoadingScene");
   if (LevelLoggingBehaviour* relay = analyticsRelay()) relay->Level_Replayed();
 }
 

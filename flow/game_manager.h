@@ -78,8 +78,6 @@ class GameManager : public host::Component {
   void setJoystickIcon();
   void applyVolumes();
   void completeProgress();
-  void loadScene(const char* name);
-  void show(const host::Ref<host::SceneObject>& o, bool on);
   void requestInterstitial();
   host::Sequence pauseSequence();
   host::Sequence gameOverSequence();

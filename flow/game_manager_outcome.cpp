@@ -6,6 +6,7 @@
 #include "flow/level_logging.h"
 #include "flow/level_manager.h"
 #include "flow/progress.h"
+#include "flow/scene_steps.h"
 #include "host/kits/particle_system.h"
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
@@ -90,7 +91,7 @@ host::Sequence GameManager::mainMenuSequence() {
   show(pnPleaseWait, true);
   engine().clock.setTimeScale(1.0f);
   co_await host::wait(0.5f);
-  loadScene("mainMenu");
+  loadScene(*this, "mainMenu");
 }
 
 }  // namespace groundworks

@@ -4,19 +4,20 @@
 
 #include "flow/level_logging.h"
 #include "flow/progress.h"
+#include "flow/scene_steps.h"
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
 namespace groundworks {
 
 void LevelManager::awake() {
-  if (env) env->setActive(true);
+  show(env, true);
 }
 
 void LevelManager::start() {
   const host::Preferences& prefs = engine().prefs;
   if (progress::mode(prefs) == 1 && progress::tutorialPending(prefs)) {
-    if (tutorial) tutorial->setActive(true);
+    show(tutorial, true);
     if (LevelLoggingBehaviour* relay = analyticsRelay()) relay->Tutorial();
     return;
   }

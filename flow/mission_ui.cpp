@@ -1,6 +1,7 @@
 #include "flow/mission_ui.h"
 
 #include "flow/progress.h"
+#include "flow/scene_steps.h"
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/text.h"
@@ -21,7 +22,7 @@ void MissionUI::start() {
   const int mode = progress::mode(prefs);
   if (mode == 1 && progress::tutorialPending(prefs)) return;
 
-  if (panelMission) panelMission->setActive(true);
+  show(panelMission, true);
   const std::vector<std::string>* missions = missionsOf(mode);
   if (!missions) return;
   const int level = progress::levelIndex(prefs);
@@ -33,12 +34,8 @@ void MissionUI::start() {
   if (txtMission) txtMission->setText((*missions)[static_cast<std::size_t>(level)]);
 }
 
-void MissionUI::btnCloseBriefing() {
-  if (panelMission) panelMission->setActive(false);
-}
+void MissionUI::btnCloseBriefing() { show(panelMission, false); }
 
-void MissionUI::btnOpenBriefing() {
-  if (panelMission) panelMission->setActive(true);
-}
+void MissionUI::btnOpenBriefing() { show(panelMission, true); }
 
 }  // namespace groundworks

@@ -4,6 +4,7 @@
 
 #include "flow/game_manager.h"
 #include "flow/progress.h"
+#include "flow/scene_steps.h"
 #include "host/core/math.h"
 #include "host/input/input.h"
 #include "host/kits/mesh_renderer.h"
@@ -12,37 +13,16 @@
 #include "host/engine/engine.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
+#include "machines/joint.h"
 
 namespace groundworks {
 namespace {
 
-constexpr int kY = 1;
-constexpr int kX = 0;
-constexpr int kZ = 2;
-
-// The wrapped reading of one local Euler angle.
-float wrapped(const host::Transform& t, int axis) {
-  return host::wrappedAngle(t.localEulerAngles()[axis]);
-}
-
-void turn(host::Transform& t, int axis, float degrees) {
-  host::Vec3 e = t.localEulerAngles();
-  e[axis] += degrees;
-  t.setLocalEulerAngles(e);
-}
-
-// One joint for one physics step: measured first, moved a whole step while
-// the measurement is strictly inside the limit.
-void stepJoint(host::Transform* t, int axis, int command, float min, float max, float step,
-               float& angle) {
-  if (!t || (command != -1 && command != 1)) return;
-  angle = wrapped(*t, axis);
-  if (command == -1 && angle > min) turn(*t, axis, -step);
-  if (command == 1 && angle < max) turn(*t, axis, step);
-}
-
-void setActive(const host::Ref<host::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
+// The slew, the boom or the arm for one physics step; `angle` keeps the reading.
+void stepBoomJoint(const host::Ref<host::Transform>& t, const Joint& joint, int command,
+                   float& angle) {
+  if (!t) return;
+  if (const auto s = stepJoint(*t, joint, command)) angle = s->reading;
 }
 
 bool inUse(const host::Ref<host::Transform>& t) {
@@ -74,7 +54,7 @@ void ExcavatorControl::update() {
 
 void ExcavatorControl::fixedUpdate() {
   auto* vehicle = object().getComponent<host::VehicleController>();
-  setActive(silencerParticles, vehicle && vehicle->throttleInput() != 0.0f);
+  show(silencerParticles, vehicle && vehicle->throttleInput() != 0.0f);
   readCommands();
   if (transform().position().y <= kFallHeight) {
     if (GameManager* gm = findGameManager(scene())) gm->GameOver();
@@ -92,45 +72,41 @@ void ExcavatorControl::readCommands() {
 }
 
 void ExcavatorControl::moveJoints() {
-  stepJoint(body.get(), kY, StateBody, minBody, maxBody, kBodyStep, angle);
-  stepJoint(lBow.get(), kX, StateLBow, minLBow, maxLBow, kLBowStep, angle);
-  stepJoint(arm.get(), kX, StateArm, minArm, maxArm, kArmStep, angle);
+  stepBoomJoint(body, {kJointY, minBody, maxBody, kBodyStep}, StateBody, angle);
+  stepBoomJoint(lBow, {kJointX, minLBow, maxLBow, kLBowStep}, StateLBow, angle);
+  stepBoomJoint(arm, {kJointX, minArm, maxArm, kArmStep}, StateArm, angle);
   if (StateHand != -1 && StateHand != 1) return;
   if (inUse(hand)) moveBucket(*hand);
   if (inUse(waterhand)) moveBucket(*waterhand);
   else if (inUse(grapple)) moveGrapple();
 }
 
-// Thresholds are tested only in a step in which the bucket moved.
+// Thresholds are tested only in a step in which the bucket moved. Called
+// with a command of -1 or +1 only.
 void ExcavatorControl::moveBucket(host::Transform& tool) {
-  angle = wrapped(tool, kX);
-  if (StateHand == -1 && angle > minHand) {
-    turn(tool, kX, -kToolStep);
-    if (angle < kDigAngle) {
-      pickNow = true;
-      dropNow = false;
-    }
-  } else if (StateHand == 1 && angle < maxHand) {
-    turn(tool, kX, kToolStep);
-    if (angle > kDumpAngle) {
-      pickNow = false;
-      dropNow = true;
-      DropObject();
-    }
+  const auto s = stepJoint(tool, {kJointX, minHand, maxHand, kToolStep}, StateHand);
+  if (!s) return;
+  angle = s->reading;
+  if (!s->moved) return;
+  if (StateHand == -1 && angle < kDigAngle) {
+    pickNow = true;
+    dropNow = false;
+  } else if (StateHand == 1 && angle > kDumpAngle) {
+    pickNow = false;
+    dropNow = true;
+    DropObject();
   }
 }
 
-// The jaws turn in opposite senses; the left jaw's reading decides. The grip
-// thresholds are tested whether the jaws moved or not.
+// The jaws turn in opposite senses, the left one against the command's; its
+// reading decides. The grip thresholds are tested whether the jaws moved or not.
 void ExcavatorControl::moveGrapple() {
   if (!grappleleft) return;
-  grappleleftAngle = wrapped(*grappleleft, kZ);
-  const float sense = StateHand == -1 ? 1.0f : -1.0f;
-  const bool free = StateHand == -1 ? grappleleftAngle < maxGrapple : grappleleftAngle > minGrapple;
-  if (free) {
-    turn(*grappleleft, kZ, sense * kToolStep);
-    if (grappleright) turn(*grappleright, kZ, -sense * kToolStep);
-  }
+  const auto s = stepJoint(*grappleleft, {kJointZ, minGrapple, maxGrapple, kToolStep}, -StateHand);
+  if (!s) return;
+  grappleleftAngle = s->reading;
+  if (s->moved && grappleright)
+    turnJoint(*grappleright, kJointZ, static_cast<float>(StateHand) * kToolStep);
   if (StateHand == -1 && grappleleftAngle >= 45.0f && grappleleftAngle <= 55.0f) pickNow = false;
   if (StateHand == 1 && grappleleftAngle >= -10.0f && grappleleftAngle <= 0.0f) pickNow = true;
 }
@@ -143,8 +119,8 @@ void ExcavatorControl::park(host::SceneObject& spot) {
   if (auto* rb = object().getComponent<host::Rigidbody>()) rb->setKinematic(true);
   transform().copyWorldPose(spot.transform());
   spot.setActive(false);
-  setActive(operatingControls, true);
-  setActive(driveControls, false);
+  show(operatingControls, true);
+  show(driveControls, false);
 }
 
 void ExcavatorControl::onTriggerStay(host::SceneObject& other) {
@@ -179,20 +155,15 @@ void ExcavatorControl::scoopWater(host::SceneObject& water) {
   } else {
     picked = true;
   }
-  setActive(waterInhand, true);
-  setActive(waterParticles, false);
+  show(waterInhand, true);
+  show(waterParticles, false);
 }
 
 void ExcavatorControl::digSand(host::SceneObject& sand) {
   scene().destroy(sand);
-  setActive(sandInhand, true);
+  show(sandInhand, true);
   picked = true;
-  setActive(sandParticles, false);
-}
-
-host::Sequence ExcavatorControl::lvlComplete() {
-  co_await host::wait(0.1f);
-  if (GameManager* gm = findGameManager(scene())) gm->LevelComplete();
+  show(sandParticles, false);
 }
 
 }  // namespace groundworks

@@ -12,13 +12,12 @@
 // "Thrower". Each dump raises `count`, grows the heap (or the pool) and
 // reports to the current mission; the third completes the level.
 //
-// Joint limits are compared with the wrapped angle measured before the
-// step's change, and a joint moves a whole step while strictly inside its
-// limit, so it can end one step past the limit. That is intended: the
-// limits are tuned against it in content.
+// The joints step as machines/joint.h describes: each limit is compared with
+// the wrapped angle measured before the step's change, so a joint can end one
+// step past its limit. That is intended: the limits are tuned against it in
+// content.
 #include "flow/mission_link.h"
 #include "host/core/handle.h"
-#include "host/time/sequence.h"
 
 namespace host {
 class MeshRenderer;
@@ -108,7 +107,6 @@ class ExcavatorControl : public CountingMachine {
   void dumpWater();
   void dumpSand();
   void park(host::SceneObject& spot);
-  host::Sequence lvlComplete();
 
   float scale_ = 0.02f;
   float waterScale_ = 6.213537f;

@@ -1,6 +1,8 @@
 // The excavator's dump: a loaded bucket curled up inside the "Thrower"
 // target empties into it, counts, grows the heap (or the pool) and reports
 // to the current mission. The third dump completes the level.
+#include "flow/level_complete.h"
+#include "flow/scene_steps.h"
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "machines/excavator_control.h"
@@ -16,16 +18,16 @@ void ExcavatorControl::DropObject() {
 void ExcavatorControl::dumpWater() {
   if (!dropNow || !throwNow) return;
   if (picked) {
-    if (waterInhand) waterInhand->setActive(false);
-    if (waterParticles) waterParticles->setActive(true);
+    show(waterInhand, false);
+    show(waterParticles, true);
     picked = false;
     ++count;
-    if (count == 1 && waterObj) waterObj->setActive(true);
+    if (count == 1) show(waterObj, true);
     if (count == 2) {
       if (waterObj) engine().tweens.scaleAxis(waterObj->transform(), host::Axis::Y, 0.8448454f, 1.0f);
       scale_ *= 1.5f;
     }
-    if (count >= 3) startSequence(lvlComplete());
+    if (count >= 3) startSequence(completeLevelSoon(scene()));
   }
   picked = false;
   reportToMission();
@@ -34,16 +36,16 @@ void ExcavatorControl::dumpWater() {
 void ExcavatorControl::dumpSand() {
   if (!dropNow || !throwNow || !picked) return;
   picked = false;
-  if (sandInhand) sandInhand->setActive(false);
-  if (sandParticles) sandParticles->setActive(true);
+  show(sandInhand, false);
+  show(sandParticles, true);
   ++count;
   log(std::to_string(count));
-  if (count == 1 && throwerObject) throwerObject->setActive(true);
+  if (count == 1) show(throwerObject, true);
   if (count == 2) {
     if (throwerObject) engine().tweens.scale(throwerObject->transform(), scale_ * 1.3f, 1.0f);
     scale_ *= 1.5f;
   }
-  if (count == 3) startSequence(lvlComplete());
+  if (count == 3) startSequence(completeLevelSoon(scene()));
   reportToMission();
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "flow/game_manager.h"
+#include "flow/level_complete.h"
+#include "flow/scene_steps.h"
 #include "host/kits/mesh_collider.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/physics/rigidbody.h"
@@ -14,7 +15,7 @@ namespace groundworks {
 
 void FrontLoader::fixedUpdate() {
   auto* vehicle = object().getComponentInParent<host::VehicleController>();
-  if (silencerParticles) silencerParticles->setActive(vehicle && vehicle->throttleInput() != 0.0f);
+  show(silencerParticles, vehicle && vehicle->throttleInput() != 0.0f);
 }
 
 void FrontLoader::onTriggerEnter(host::SceneObject& other) {
@@ -83,7 +84,7 @@ void FrontLoader::UnloadFront() {
           if (self) self->freezeLoader(false);
         });
   ++count;
-  if (count >= kStonesToComplete) startSequence(lvlComplete());
+  if (count >= kStonesToComplete) startSequence(completeLevelSoon(scene()));
   reportToMission();
 }
 
@@ -102,11 +103,6 @@ void FrontLoader::Normal() {
   };
   if (front) engine().tweens.rotateLocal(front->transform(), {-14.0f, 0.0f, 0.0f}, 0.5f).onComplete(settle);
   else settle();
-}
-
-host::Sequence FrontLoader::lvlComplete() {
-  co_await host::wait(0.1f);
-  if (GameManager* gm = findGameManager(scene())) gm->LevelComplete();
 }
 
 }  // namespace groundworks

@@ -8,7 +8,6 @@
 // body is frozen while the bucket moves.
 #include "flow/mission_link.h"
 #include "host/core/handle.h"
-#include "host/time/sequence.h"
 
 namespace host {
 class SceneObject;
@@ -50,7 +49,6 @@ class FrontLoader : public CountingMachine {
   void take(host::SceneObject& stoneObject);
   void place(host::SceneObject& zone);
   void freezeLoader(bool frozen);
-  host::Sequence lvlComplete();
 
   bool loaded_ = false;
   bool dropped_ = false;

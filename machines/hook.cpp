@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "flow/game_manager.h"
+#include "flow/level_complete.h"
 #include "flow/progress.h"
+#include "flow/scene_steps.h"
 #include "host/kits/tween_animation.h"
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
@@ -37,7 +38,7 @@ void Hook::LoadFront() {
 
 void Hook::onTriggerEnter(host::SceneObject& other) {
   if (other.compareTag("destroy1")) {
-    if (PARTICLE) PARTICLE->setActive(true);
+    show(PARTICLE, true);
     scene().destroy(other);
     ++count;
     log(std::to_string(count));
@@ -53,7 +54,7 @@ void Hook::onTriggerStay(host::SceneObject& other) {
 }
 
 void Hook::onTriggerExit(host::SceneObject& other) {
-  if (progress::levelIndex(engine().prefs) == 6 && PARTICLE) PARTICLE->setActive(false);
+  if (progress::levelIndex(engine().prefs) == 6) show(PARTICLE, false);
   const bool emptyHanded = !excavator || !excavator->picked;
   if (other.compareTag("position1") && emptyHanded && count >= kPlacedToComplete) startCompletion();
 }
@@ -70,7 +71,7 @@ void Hook::grip(host::SceneObject& log) {
   tweens.moveLocal(log.transform(), kGripPosition, 0.0f);
   tweens.rotateLocal(log.transform(), kGripRotation, 1.0f);
   turnJaws(kJawClosed);
-  if (dropPos) dropPos->setActive(true);
+  show(dropPos, true);
 }
 
 // The rack's children are its slots: the log placed as the n-th goes to
@@ -103,13 +104,10 @@ void Hook::turnJaws(float left) {
   if (excavator->grappleright) tweens.rotateLocal(*excavator->grappleright, {0.0f, 0.0f, -left}, 0.5f);
 }
 
-void Hook::startCompletion() { startSequence(lvlComplete()); }
-
-host::Sequence Hook::lvlComplete() {
-  if (called_) co_return;
+void Hook::startCompletion() {
+  if (called_) return;
   called_ = true;
-  co_await host::wait(0.1f);
-  if (GameManager* gm = findGameManager(scene())) gm->LevelComplete();
+  startSequence(completeLevelSoon(scene()));
 }
 
 }  // namespace groundworks

@@ -16,7 +16,6 @@
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/event.h"
-#include "host/time/sequence.h"
 
 namespace host {
 class SceneObject;
@@ -75,7 +74,6 @@ class Hook : public CountingMachine {
   void place(host::SceneObject& rack);
   void turnJaws(float left);
   void startCompletion();
-  host::Sequence lvlComplete();
 
   bool loaded_ = false;
   bool dropped_ = false;  // kept for content; not read

@@ -1,9 +1,8 @@
 #include "missions/mission_ai.h"
 
+#include "flow/hand_off.h"
 #include "host/kits/camera_rig.h"
 #include "host/kits/fracturable.h"
-#include "host/kits/vehicle_controller.h"
-#include "host/scene/scene_object.h"
 
 namespace groundworks {
 
@@ -11,27 +10,21 @@ void MissionAI::start() {
   claimCurrent();
   // Each chunk that breaks off a structure reports to the current mission.
   host::Fracturable::setChunkHook(updateCurrentMission);
-  // In list order, off after on: an object in both lists ends inactive.
-  for (const auto& o : levelObjects)
-    if (o) o->setActive(true);
-  for (const auto& o : offObjects)
-    if (o) o->setActive(false);
-  placeMachine();
+  // The level starts as a hand-off to its machine from none. In list order,
+  // off after on: an object in both lists ends inactive.
+  HandOff{.to = palyer,
+          .switchOn = levelObjects,
+          .switchOff = offObjects,
+          .pose = levelPos,
+          .rig = cameraController}
+      .apply();
   aimCamera();
 }
 
-void MissionAI::placeMachine() {
-  host::SceneObject* machine = palyer.get();
-  if (!machine) return;
-  if (auto* vehicle = machine->getComponent<host::VehicleController>())
-    vehicle->setDrivingEnabled(true);
-  if (levelPos) machine->transform().copyWorldPose(levelPos->transform());
-}
-
+// The rest of the camera's set-up: the hand-off anchored it on the machine.
 void MissionAI::aimCamera() {
   host::CameraRigController* rig = cameraController.get();
   if (!rig) return;
-  rig->setAnchorObject(palyer.get());
   if (host::CameraMotor* motor = rig->firstMotor()) motor->distance = camDistance;
   rig->setAnchorOffset(camOffset);
 }

@@ -17,7 +17,6 @@
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/event.h"
-#include "host/time/sequence.h"
 #include "missions/mission_meter.h"
 
 namespace host {
@@ -66,11 +65,9 @@ class MissionAI : public Mission {
   void UpdateMe() override;
 
  private:
-  void placeMachine();
   void aimCamera();
   bool readCount(MeterCount source, int& count);
   void show();
-  host::Sequence lvlComplete();
 
   float value_ = 0.0f;
   bool complete_ = false;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "flow/game_manager.h"
+#include "flow/level_complete.h"
 #include "flow/progress.h"
 #include "host/kits/fracturable.h"
 #include "host/engine/engine.h"
@@ -39,7 +39,7 @@ void MissionAI::UpdateMe() {
   show();
   if (source.completes && value_ >= 1.0f && !complete_) {
     complete_ = true;
-    startSequence(lvlComplete());
+    startSequence(completeLevelSoon(scene(), gm));
   }
 }
 
@@ -74,11 +74,6 @@ void MissionAI::show() {
   if (value_ > 1.0f) value_ = 1.0f;
   const int percent = static_cast<int>(std::nearbyint(value_ * 100.0f));  // ties to even
   if (pe) pe->setText(std::to_string(percent) + "%");
-}
-
-host::Sequence MissionAI::lvlComplete() {
-  co_await host::wait(0.1f);
-  if (GameManager* g = gm ? gm.get() : findGameManager(scene())) g->LevelComplete();
 }
 
 }  // namespace groundworks
