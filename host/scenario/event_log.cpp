@@ -45,6 +45,8 @@ std::string quoted(const std::string& s) {
 
 EventLog::EventLog(const Clock& clock) : clock_(clock) {}
 
+nlohmann::json EventLog::roundedNumbers(const nlohmann::json& j) { return normalised(j); }
+
 EventLog::~EventLog() { detach(); }
 
 void EventLog::attach(Log& log) {

@@ -56,6 +56,9 @@ class EventLog final : public EventSink {
 
   // The line a record is written as (without the newline).
   static std::string format(const EventRecord& r);
+  // `j` with its floats rounded as lines write them (six significant digits),
+  // so messages that quote values read like the log.
+  static nlohmann::json roundedNumbers(const nlohmann::json& j);
 
  private:
   void add(EventRecord r);

@@ -6,6 +6,7 @@
 // readScenario() checks the file's shape only; names of kinds, fields and
 // operations are checked against the registry by the runner before the first
 // frame. Bad input never crashes the reader: it names the step and the field.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,15 +18,25 @@
 
 namespace host {
 
+enum class DependencyStatus : int;  // host/services/analytics.h
+
+// Expectations come last: from ExpectStore on, a step that holds is logged.
 enum class StepKind {
-  Wait, WaitScene, WaitActive, WaitLog, WaitEvent, WaitField,
-  Click, Press, Release, SetAxes, Drag,
-  Call, Set, MoveTo, LoadScene,
-  ExpectStore, ExpectField, ExpectActive, ExpectEvent, ExpectNoEvent,
+  Wait, WaitScene, WaitActive, WaitLog, WaitEvent, WaitField, WaitValue,
+  Click, Press, Release, SetAxes, Drag, HoldStick,
+  Call, Set, MoveTo, LoadScene, SetTimeScale, Read,
+  ExpectStore, ExpectField, ExpectActive, ExpectEvent, ExpectNoEvent, ExpectValue, ExpectElapsed,
 };
+inline constexpr StepKind kLastStepKind = StepKind::ExpectElapsed;
 
 // The name a step kind has in files ("waitScene").
 const char* stepKindName(StepKind k);
+
+// Records of the event log by type and the fields they must have.
+struct EventSelector {
+  std::string type;
+  nlohmann::json match = nlohmann::json::object();
+};
 
 struct ScenarioStep {
   StepKind kind = StepKind::Wait;
@@ -43,10 +54,19 @@ struct ScenarioStep {
   bool active = true;        // waitActive, expectActive
   std::string eventType;     // waitEvent, expectEvent, expectNoEvent
   nlohmann::json match = nlohmann::json::object();  // fields an event must have
+  EventSelector from, to;    // expectElapsed: the two records
   std::optional<int> count;  // expectEvent: exactly this many
-  nlohmann::json value;      // set/waitField/expectField value; call argument
+  nlohmann::json value;      // set/wait/expect value; call argument; the time scale
   bool hasValue = false;
   nlohmann::json values = nlohmann::json::object();  // expectStore keys, setAxes axes
+  // Comparisons: an absolute tolerance, or a range [low, high] in place of
+  // `value` (expectStore: {"key": [low, high]}).
+  std::optional<double> near;
+  nlohmann::json between;
+  bool hasBetween = false;
+  std::string of;            // read, waitValue, expectValue: the reading's name
+  std::string slot = "_MainTex";  // textureOffset: the texture slot
+  std::array<float, 2> deflection{};  // holdStick: [x, y], each in [-1, 1]
 };
 
 struct Scenario {
@@ -58,6 +78,9 @@ struct Scenario {
   std::uint64_t seed = 1;
   nlohmann::json store = nlohmann::json::object();  // initial int and float keys
   float loadSharePerFrame = 0.05f;                   // background load pacing
+  // What the analytics readiness check reports in this run; unset: the
+  // game's own setting (available).
+  std::optional<DependencyStatus> analyticsStatus;
   std::vector<ScenarioStep> steps;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a scenario needs from the UI and input folders to act like a finger:
-// clicks, presses, releases and drags of UI elements found by path, and named
-// axes. The UI builds it on its own event path, so a switched-off or
+// clicks, presses, releases and drags of UI elements found by path, a held
+// virtual joystick, and named axes. The UI builds it on its own event path, so a switched-off or
 // non-interactable button ignores a scenario just as it ignores a finger.
 // Each call queues its events for the next frame's input phase; a false
 // return (with `error` saying why) fails the step.
@@ -20,6 +20,12 @@ class ScenarioUi {
   // Begin drag on `piecePath`, drag across, drop on `slotPath`, end drag.
   virtual bool drag(const std::string& piecePath, const std::string& slotPath,
                     std::string& error) = 0;
+  // Finger down on the virtual joystick at `path`, then dragged to the
+  // deflection (x, y), each in [-1, 1] of the stick's range; held there
+  // until liftFinger().
+  virtual bool holdStick(const std::string& path, float x, float y, std::string& error) = 0;
+  // The finger lifts where it is (a held stick springs back).
+  virtual void liftFinger() = 0;
   // Holds the named axis at `value` (in [-1, 1]) until set again.
   virtual bool setAxis(const std::string& name, float value, std::string& error) = 0;
 };

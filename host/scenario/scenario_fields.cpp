@@ -286,11 +286,6 @@ SceneObject* findObjectByPath(const Scene& scene, std::string_view path) {
   return found;
 }
 
-bool checkFieldValue(const FieldType& type, const json& value, std::string& error) {
-  json ignored;
-  return canonicalValue(type, value, ignored, error);
-}
-
 bool writeField(const Field& field, Component& component, const json& value, const Scene& scene,
                 std::string& error) {
   const Ctx ctx{&scene, field.type.ref};

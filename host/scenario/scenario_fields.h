@@ -22,9 +22,6 @@ SceneObject* findObjectByPath(const Scene& scene, std::string_view path);
 // finds objects (Scene::find), with the same leading '/' allowed.
 SceneObject* findActiveObjectByPath(const Scene& scene, std::string_view path);
 
-// Checks that `value` has the shape `type` needs (references are not resolved).
-bool checkFieldValue(const FieldType& type, const nlohmann::json& value, std::string& error);
-
 // Writes `value` into `field` of `component`; references are resolved by path
 // in `scene`. Nothing is written when it returns false.
 bool writeField(const Field& field, Component& component, const nlohmann::json& value,

@@ -5,17 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/scenario/analytics_status.h"
 #include "host/scenario/scenario.h"
+#include "host/scenario/scenario_reader_fields.h"
 
 namespace host {
 namespace {
 
 using nlohmann::json;
-
-// Values deeper than this are refused, so nothing later recurses without bound.
-constexpr int kMaxValueDepth = 16;
-// The longest wait or timeout a scenario may ask for: one hour of game.
-constexpr double kMaxSeconds = 3600.0;
+using reader::Fields;
 
 struct StepShape {
   StepKind kind;
@@ -31,112 +29,30 @@ const std::vector<StepShape>& shapes() {
       {StepKind::WaitActive, "waitActive", {"path"}, {"active", "timeout"}},
       {StepKind::WaitLog, "waitLog", {"text"}, {"contains", "timeout"}},
       {StepKind::WaitEvent, "waitEvent", {"type"}, {"match", "timeout"}},
-      {StepKind::WaitField, "waitField", {"field", "value"}, {"path", "kind", "timeout"}},
+      {StepKind::WaitField, "waitField", {"field"}, {"value", "between", "near", "path", "kind", "timeout"}},
+      {StepKind::WaitValue, "waitValue", {"of"}, {"path", "kind", "slot", "value", "between", "near", "timeout"}},
       {StepKind::Click, "click", {"path"}, {}},
       {StepKind::Press, "press", {"path"}, {}},
       {StepKind::Release, "release", {"path"}, {}},
       {StepKind::SetAxes, "setAxes", {"axes"}, {}},
       {StepKind::Drag, "drag", {"path", "onto"}, {}},
+      {StepKind::HoldStick, "holdStick", {"path", "deflection", "seconds"}, {}},
       {StepKind::Call, "call", {"op"}, {"path", "kind", "arg"}},
       {StepKind::Set, "set", {"field", "value"}, {"path", "kind"}},
       {StepKind::MoveTo, "moveTo", {"path", "marker"}, {}},
       {StepKind::LoadScene, "loadScene", {"scene"}, {}},
-      {StepKind::ExpectStore, "expectStore", {"values"}, {}},
-      {StepKind::ExpectField, "expectField", {"field", "value"}, {"path", "kind"}},
+      {StepKind::SetTimeScale, "setTimeScale", {"value"}, {}},
+      {StepKind::Read, "read", {}, {"path", "kind", "field", "of", "slot"}},
+      {StepKind::ExpectStore, "expectStore", {}, {"values", "between", "near"}},
+      {StepKind::ExpectField, "expectField", {"field"}, {"value", "between", "near", "path", "kind"}},
       {StepKind::ExpectActive, "expectActive", {"path"}, {"active"}},
       {StepKind::ExpectEvent, "expectEvent", {"type"}, {"match", "count"}},
       {StepKind::ExpectNoEvent, "expectNoEvent", {"type"}, {"match"}},
+      {StepKind::ExpectValue, "expectValue", {"of"}, {"path", "kind", "slot", "value", "between", "near"}},
+      {StepKind::ExpectElapsed, "expectElapsed", {"from", "to"}, {"value", "between", "near"}},
   };
   return table;
 }
-
-bool tooDeep(const json& j, int depth = 0) {
-  if (depth > kMaxValueDepth) return true;
-  if (j.is_array() || j.is_object())
-    for (const auto& e : j)
-      if (tooDeep(e, depth + 1)) return true;
-  return false;
-}
-
-// Reads the members of one JSON object, reporting the first fault.
-class Fields {
- public:
-  Fields(const json& obj, std::string where, ScenarioFileError& error)
-      : obj_(obj), where_(std::move(where)), error_(error) {}
-
-  bool has(const char* key) const { return obj_.contains(key); }
-
-  bool text(const char* key, std::string& out) {
-    const json* v = find(key);
-    if (!v) return true;
-    if (!v->is_string() || v->get_ref<const std::string&>().empty())
-      return fail(key, "expected a non-empty text");
-    out = v->get<std::string>();
-    return true;
-  }
-  bool flag(const char* key, bool& out) {
-    const json* v = find(key);
-    if (!v) return true;
-    if (!v->is_boolean()) return fail(key, "expected true or false");
-    out = v->get<bool>();
-    return true;
-  }
-  bool seconds(const char* key, double& out) {
-    const json* v = find(key);
-    if (!v) return true;
-    if (!v->is_number()) return fail(key, "expected a number of seconds");
-    const double s = v->get<double>();
-    if (!std::isfinite(s) || s < 0.0 || s > kMaxSeconds)
-      return fail(key, "expected seconds from 0 to 3600");
-    out = s;
-    return true;
-  }
-  bool count(const char* key, std::optional<int>& out) {
-    const json* v = find(key);
-    if (!v) return true;
-    if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > 1000000)
-      return fail(key, "expected a whole number from 0");
-    out = v->get<int>();
-    return true;
-  }
-  bool object(const char* key, json& out) {
-    const json* v = find(key);
-    if (!v) return true;
-    if (!v->is_object()) return fail(key, "expected an object of names and values");
-    if (tooDeep(*v)) return fail(key, "nested too deeply");
-    out = *v;
-    return true;
-  }
-  bool numbers(const char* key, json& out) {
-    if (!object(key, out)) return false;
-    for (auto it = out.begin(); it != out.end(); ++it)
-      if (!it.value().is_number() || !std::isfinite(it.value().get<double>()))
-        return fail(key, "\"" + it.key() + "\" is not a number");
-    return true;
-  }
-  bool any(const char* key, json& out, bool& present) {
-    const json* v = find(key);
-    if (!v) return true;
-    if (tooDeep(*v)) return fail(key, "nested too deeply");
-    out = *v;
-    present = true;
-    return true;
-  }
-  bool fail(const std::string& key, std::string message) {
-    error_.where = key.empty() ? where_ : where_.empty() ? key : where_ + "." + key;
-    error_.message = std::move(message);
-    return false;
-  }
-
- private:
-  const json* find(const char* key) const {
-    auto it = obj_.find(key);
-    return it == obj_.end() ? nullptr : &*it;
-  }
-  const json& obj_;
-  std::string where_;
-  ScenarioFileError& error_;
-};
 
 const StepShape* shapeNamed(const std::string& name) {
   for (const StepShape& s : shapes())
@@ -173,7 +89,8 @@ bool readStep(const json& step, int index, ScenarioStep& out, ScenarioFileError&
   out.index = index;
   // Waits for something time out after 10 s unless they say otherwise.
   out.seconds = 10.0;
-  const bool ok = f.seconds(out.kind == StepKind::Wait ? "seconds" : "timeout", out.seconds) &&
+  const bool lasts = out.kind == StepKind::Wait || out.kind == StepKind::HoldStick;
+  const bool ok = f.seconds(lasts ? "seconds" : "timeout", out.seconds) &&
                   f.text("scene", out.scene) && f.text("path", out.path) &&
                   f.text("kind", out.componentKind) && f.text("field", out.field) &&
                   f.text("op", out.operation) && f.text("onto", out.onto) &&
@@ -182,10 +99,11 @@ bool readStep(const json& step, int index, ScenarioStep& out, ScenarioFileError&
                   f.text("type", out.eventType) && f.object("match", out.match) &&
                   f.count("count", out.count) && f.any("value", out.value, out.hasValue) &&
                   f.any("arg", out.value, out.hasValue) && f.numbers("axes", out.values) &&
-                  f.object("values", out.values);
+                  f.object("values", out.values) && reader::checkValueFields(step, out, f);
   if (!ok) return false;
   const bool needsTarget = out.kind == StepKind::Call || out.kind == StepKind::Set ||
-                           out.kind == StepKind::WaitField || out.kind == StepKind::ExpectField;
+                           out.kind == StepKind::WaitField || out.kind == StepKind::ExpectField ||
+                           (out.kind == StepKind::Read && !out.field.empty());
   if (needsTarget && out.path.empty() && out.componentKind.empty())
     return f.fail("path", "give a path, a kind, or both");
   if (out.kind == StepKind::ExpectStore) {
@@ -199,16 +117,19 @@ bool readTop(const json& doc, const std::filesystem::path& file, Scenario& out,
              ScenarioFileError& error) {
   Fields f(doc, "", error);
   if (!doc.is_object()) return f.fail("", "expected an object with \"scene\" and \"steps\"");
-  static const std::array<const char*, 6> known = {"scene", "seed", "store", "steps", "content",
-                                                   "loadSharePerFrame"};
+  static const std::array<const char*, 7> known = {
+      "scene", "seed", "store", "steps", "content", "loadSharePerFrame", "analyticsStatus"};
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (std::find_if(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }) ==
         known.end())
       return f.fail(it.key(), "not a field of a scenario");
   if (!doc.contains("scene")) return f.fail("scene", "missing: the first scene");
-  std::string content;
-  if (!f.text("scene", out.scene) || !f.text("content", content) || !f.numbers("store", out.store))
+  std::string content, status;
+  if (!f.text("scene", out.scene) || !f.text("content", content) || !f.numbers("store", out.store) ||
+      !f.text("analyticsStatus", status))
     return false;
+  if (!status.empty() && !(out.analyticsStatus = dependencyStatusNamed(status)))
+    return f.fail("analyticsStatus", "expected " + dependencyStatusNames() + ", not \"" + status + "\"");
   if (!content.empty()) out.content = file.parent_path() / content;
   if (auto it = doc.find("seed"); it != doc.end()) {
     if (!it->is_number_unsigned() && !(it->is_number_integer() && it->get<long long>() >= 0))

@@ -1,88 +1,26 @@
 #include "host/scenario/scenario_runner.h"
 
-#include <cmath>
-#include <limits>
+#include <cstdio>
 
-#include "host/scenario/event_log.h"
-#include "host/scenario/scenario_driver.h"
-#include "host/scenario/scenario_fields.h"
 #include "host/content/scene_manager.h"
-#include "host/scenario/scenario_store.h"
 #include "host/engine/engine.h"
+#include "host/scenario/event_log.h"
+#include "host/scenario/scenario_checks.h"
+#include "host/scenario/scenario_driver.h"
+#include "host/scenario/scenario_events.h"
+#include "host/scenario/scenario_fields.h"
+#include "host/scenario/scenario_op_args.h"
+#include "host/scenario/scenario_readings.h"
+#include "host/scenario/scenario_status.h"
+#include "host/scenario/scenario_store.h"
+#include "host/services/analytics.h"
 
 namespace host {
 namespace {
 
 using nlohmann::json;
 
-struct Status {
-  enum Kind { Done, Pending, Failed, BadScenario } kind = Done;
-  std::string message;  // Pending: what is awaited and found; Failed: why
-};
-Status done() { return {}; }
-Status pending(std::string m) { return {Status::Pending, std::move(m)}; }
-Status failed(std::string m) { return {Status::Failed, std::move(m)}; }
-Status bad(std::string m) { return {Status::BadScenario, std::move(m)}; }
-
-std::string quote(const std::string& s) { return "\"" + s + "\""; }
-std::string shown(const json& j) {
-  return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-bool matches(const EventRecord& r, const std::string& type, const json& match) {
-  if (r.type != type) return false;
-  for (auto it = match.begin(); it != match.end(); ++it) {
-    auto have = r.data.find(it.key());
-    if (have == r.data.end() || !sameValue(*have, it.value())) return false;
-  }
-  return true;
-}
-
-std::string eventText(const ScenarioStep& s) {
-  return s.eventType + (s.match.empty() ? "" : " " + shown(s.match));
-}
-
-// An operation's argument from the step's JSON value, checked against its type.
-bool toArg(const Operation& op, const ScenarioStep& s, const Scene* scene, OpArg& out,
-           std::string& e) {
-  const json& v = s.value;
-  if (op.arg == ArgType::None) {
-    if (s.hasValue) e = op.name + " takes no argument";
-    return !s.hasValue;
-  }
-  const std::string need = op.name + " needs a " + argTypeName(op.arg) + " argument";
-  if (!s.hasValue) return e = need, false;
-  switch (op.arg) {
-    case ArgType::Bool:
-      if (!v.is_boolean()) return e = need, false;
-      out = OpArg(v.get<bool>());
-      return true;
-    case ArgType::Int:
-      if (!v.is_number_integer() || v.get<long long>() < std::numeric_limits<int>::min() ||
-          v.get<long long>() > std::numeric_limits<int>::max())
-        return e = need, false;
-      out = OpArg(v.get<int>());
-      return true;
-    case ArgType::Float:
-      if (!v.is_number() || !std::isfinite(v.get<double>())) return e = need, false;
-      out = OpArg(v.get<float>());
-      return true;
-    case ArgType::Text:
-      if (!v.is_string()) return e = need, false;
-      out = OpArg(v.get<std::string>());
-      return true;
-    case ArgType::Object: {
-      if (!v.is_string() && !v.is_null()) return e = need + " (an object path or null)", false;
-      SceneObject* o = nullptr;
-      if (scene && v.is_string() && !(o = findObjectByPath(*scene, v.get<std::string>())))
-        return e = "no object at " + quote(v.get<std::string>()), false;
-      out = OpArg(Ref<SceneObject>(o));
-      return true;
-    }
-    case ArgType::None: break;
-  }
-  return true;
-}
+EventSelector selectorOf(const ScenarioStep& s) { return {s.eventType, s.match}; }
 
 class Runner {
  public:
@@ -93,13 +31,17 @@ class Runner {
   Status poll(const ScenarioStep& s, std::uint64_t elapsed, std::uint64_t limit);
   Status waitFor(const ScenarioStep& s);
   Status ui(const ScenarioStep& s);
+  Status holdStick(const ScenarioStep& s, std::uint64_t elapsed, std::uint64_t limit);
   Status call(const ScenarioStep& s);
   Status field(const ScenarioStep& s, bool write);
-  Status expectStore(const ScenarioStep& s);
+  Status takeReading(const ScenarioStep& s, json& out);
+  Status compareReading(const ScenarioStep& s);
+  Status read(const ScenarioStep& s);
   Status expectEvent(const ScenarioStep& s, bool wanted);
   Status activeState(const ScenarioStep& s);
   Component* findComponent(const ScenarioStep& s, std::string& e, const Field** field);
   ScenarioResult finish(const ScenarioStep* s, const Status& st, int code);
+  void setAnalyticsStatus(DependencyStatus status);
   void frame();
 
   const Scenario& sc_;
@@ -122,6 +64,7 @@ ScenarioResult Runner::run() {
   e_.random.reseed(sc_.seed);
   std::string storeError;
   if (!applyStore(e_.prefs, sc_.store, storeError)) return finish(nullptr, bad("store: " + storeError), 2);
+  if (sc_.analyticsStatus) setAnalyticsStatus(*sc_.analyticsStatus);
   if (!ctx_.scenes.loadSceneNow(sc_.scene)) {
     const auto& errs = ctx_.scenes.lastErrors();
     return finish(nullptr, failed("the first scene " + quote(sc_.scene) + " did not load" +
@@ -155,6 +98,15 @@ ScenarioResult Runner::run() {
   return {0, "", -1, frames_};
 }
 
+// Before the first scene: its analytics starter begins the readiness check
+// when it wakes, and the check reads the status it is to report.
+void Runner::setAnalyticsStatus(DependencyStatus status) {
+  Analytics& analytics = e_.services.analytics();
+  AnalyticsConfig config = analytics.config();
+  config.status = status;
+  analytics.configure(std::move(config));
+}
+
 ScenarioResult Runner::finish(const ScenarioStep* s, const Status& st, int code) {
   ScenarioResult r;
   r.exitCode = code;
@@ -185,12 +137,19 @@ Status Runner::poll(const ScenarioStep& s, std::uint64_t elapsed, std::uint64_t 
       Status st = field(s, false);
       return st.kind == Status::Pending && s.kind == StepKind::ExpectField ? failed(st.message) : st;
     }
+    case StepKind::WaitValue:
+    case StepKind::ExpectValue: {
+      Status st = compareReading(s);
+      return st.kind == Status::Pending && s.kind == StepKind::ExpectValue ? failed(st.message) : st;
+    }
     case StepKind::Click:
     case StepKind::Press:
     case StepKind::Release:
     case StepKind::SetAxes:
     case StepKind::Drag:
       return ui(s);
+    case StepKind::HoldStick:
+      return holdStick(s, elapsed, limit);
     case StepKind::Call:
       return call(s);
     case StepKind::Set:
@@ -208,8 +167,15 @@ Status Runner::poll(const ScenarioStep& s, std::uint64_t elapsed, std::uint64_t 
       return failed("scene " + quote(s.scene) + " did not load" +
                     (errs.empty() ? "" : ": " + errs.front().describe()));
     }
+    case StepKind::SetTimeScale:
+      e_.clock.setTimeScale(s.value.get<float>());
+      return done();
+    case StepKind::Read:
+      return read(s);
     case StepKind::ExpectStore:
-      return expectStore(s);
+      return expectStoreValues(s, e_.prefs);
+    case StepKind::ExpectElapsed:
+      return expectElapsed(s, ctx_.events.records());
     case StepKind::ExpectActive: {
       Status st = activeState(s);
       return st.kind == Status::Pending ? failed(st.message) : st;
@@ -248,7 +214,7 @@ Status Runner::waitFor(const ScenarioStep& s) {
                                     : nullptr;
       hit = text && (s.contains ? text->find(s.text) != std::string::npos : *text == s.text);
     } else {
-      hit = matches(r, s.eventType, s.match);
+      hit = matches(r, selectorOf(s));
     }
     if (hit) {
       eventCursor_ = i + 1;
@@ -258,13 +224,16 @@ Status Runner::waitFor(const ScenarioStep& s) {
   if (s.kind == StepKind::WaitLog)
     return pending("expected a log line " + std::string(s.contains ? "containing " : "") +
                    quote(s.text) + ", found none");
-  return pending("expected an event " + eventText(s) + ", found none");
+  return pending("expected an event " + describe(selectorOf(s)) + ", found none");
+}
+
+Status noUi(const ScenarioStep& s) {
+  return failed("this build has no UI and input to drive, so " + std::string(stepKindName(s.kind)) +
+                " steps cannot run");
 }
 
 Status Runner::ui(const ScenarioStep& s) {
-  if (!ctx_.ui)
-    return failed("this build has no UI and input to drive, so " +
-                  std::string(stepKindName(s.kind)) + " steps cannot run");
+  if (!ctx_.ui) return noUi(s);
   std::string err;
   bool ok = true;
   switch (s.kind) {
@@ -279,6 +248,19 @@ Status Runner::ui(const ScenarioStep& s) {
     default: break;
   }
   return ok ? done() : failed(err.empty() ? "the UI refused the step" : err);
+}
+
+// The finger goes down on the stick and out to the deflection at the step's
+// first look; the stick stays held while `seconds` of frames run, then the
+// finger lifts where it is.
+Status Runner::holdStick(const ScenarioStep& s, std::uint64_t elapsed, std::uint64_t limit) {
+  if (!ctx_.ui) return noUi(s);
+  std::string err;
+  if (elapsed == 0 && !ctx_.ui->holdStick(s.path, s.deflection[0], s.deflection[1], err))
+    return failed(err.empty() ? "the UI refused the step" : err);
+  if (elapsed < limit) return pending("");
+  ctx_.ui->liftFinger();
+  return done();
 }
 
 Component* Runner::findComponent(const ScenarioStep& s, std::string& e, const Field** field) {
@@ -346,77 +328,70 @@ Status Runner::field(const ScenarioStep& s, bool write) {
   Component* c = findComponent(s, err, &f);
   if (!c) return write ? failed(err) : pending(err);
   if (write) return writeField(*f, *c, s.value, e_.scene, err) ? done() : failed(s.field + ": " + err);
-  json want;
-  if (!canonicalValue(f->type, s.value, want, err)) return bad(s.field + ": " + err);
-  const json have = readField(*f, *c);
-  if (sameValue(want, have)) return done();
-  return pending(std::string(c->kindName()) + "." + s.field + " expected " + shown(want) +
-                 ", found " + shown(have));
+  Comparison want;
+  if (!fieldComparison(s, f->type, want, err)) return bad(s.field + ": " + err);
+  return compare(want, readField(*f, *c), std::string(c->kindName()) + "." + s.field);
 }
 
-Status Runner::expectStore(const ScenarioStep& s) {
-  for (auto it = s.values.begin(); it != s.values.end(); ++it) {
-    std::string found;
-    if (!storeValueIs(e_.prefs, it.key(), it.value(), found))
-      return failed(quote(it.key()) + " expected " + shown(it.value()) + ", found " + found);
+// Pending when what the reading is about is not there (yet).
+Status Runner::takeReading(const ScenarioStep& s, json& out) {
+  const Reading& r = *readingNamed(s.of);
+  ReadingPlace at{e_, nullptr, nullptr, s.slot};
+  std::string err;
+  if (r.target == ReadingTarget::Object) {
+    at.object = findObjectByPath(e_.scene, s.path);
+    if (!at.object && s.of != "exists") return pending("no object at " + quote(s.path));
+  } else if (r.target == ReadingTarget::Component) {
+    if (!(at.component = findComponent(s, err, nullptr))) return pending(err);
   }
+  if (!host::takeReading(r, at, out, err)) return pending(quote(s.path) + " " + s.of + ": " + err);
+  return done();
+}
+
+Status Runner::compareReading(const ScenarioStep& s) {
+  json have;
+  if (Status st = takeReading(s, have); st.kind != Status::Done) return st;
+  const Reading& r = *readingNamed(s.of);
+  std::string what = r.target == ReadingTarget::Component ? s.componentKind + "." + s.of : s.of;
+  if (!s.path.empty()) what = quote(s.path) + " " + what;
+  return compare(readingComparison(s, r.angles), have, what);
+}
+
+// A "read" record in the event log: what the step looked at and its value.
+Status Runner::read(const ScenarioStep& s) {
+  json data{{"step", s.index}};
+  std::string err;
+  if (!s.field.empty()) {
+    const Field* f = nullptr;
+    Component* c = findComponent(s, err, &f);
+    if (!c) return failed(err);
+    data.update({{"field", s.field}, {"kind", std::string(c->kindName())}, {"path", c->object().path()},
+                 {"value", readField(*f, *c)}});
+  } else {
+    json have;
+    if (Status st = takeReading(s, have); st.kind != Status::Done) return failed(st.message);
+    data.update({{"of", s.of}, {"value", have}});
+    if (!s.path.empty()) data["path"] = s.path;
+    if (!s.componentKind.empty()) data["kind"] = s.componentKind;
+  }
+  ctx_.events.record("read", data);
   return done();
 }
 
 Status Runner::expectEvent(const ScenarioStep& s, bool wanted) {
   int n = 0;
   for (const EventRecord& r : ctx_.events.records())
-    if (matches(r, s.eventType, s.match)) ++n;
+    if (matches(r, selectorOf(s))) ++n;
   if (!wanted)
     return n == 0 ? done()
-                  : failed("expected no event " + eventText(s) + ", found " + std::to_string(n));
+                  : failed("expected no event " + describe(selectorOf(s)) + ", found " + std::to_string(n));
   if (s.count ? n == *s.count : n > 0) return done();
   return failed("expected " + (s.count ? std::to_string(*s.count) : std::string("an")) +
                 " event" + (s.count && *s.count == 1 ? "" : s.count ? "s" : "") + " " +
-                eventText(s) + ", found " + std::to_string(n));
-}
-
-// The registry checks of one step: kinds, fields, operations and value shapes.
-std::string checkStep(const ScenarioStep& s, const Registry& reg) {
-  const Kind* kind = nullptr;
-  if (!s.componentKind.empty() && !(kind = reg.find(s.componentKind)))
-    return "kind: no component kind " + quote(s.componentKind);
-  if (s.kind == StepKind::Call) {
-    const Operation* op = kind ? kind->operation(s.operation) : reg.objectOperation(s.operation);
-    for (std::size_t i = 0; !kind && !op && i < reg.kinds().size(); ++i)
-      op = reg.kinds()[i].operation(s.operation);
-    if (!op)
-      return "op: " + (kind ? kind->name + " has no operation "
-                            : std::string("no component kind or object has an operation ")) +
-             quote(s.operation);
-    OpArg ignored;
-    std::string err;
-    if (!toArg(*op, s, nullptr, ignored, err)) return "arg: " + err;
-  }
-  const bool fieldStep = s.kind == StepKind::Set || s.kind == StepKind::WaitField ||
-                         s.kind == StepKind::ExpectField;
-  if (!fieldStep) return "";
-  const Field* f = kind ? kind->field(s.field) : nullptr;
-  for (std::size_t i = 0; !kind && !f && i < reg.kinds().size(); ++i) f = reg.kinds()[i].field(s.field);
-  if (!f)
-    return "field: " + (kind ? kind->name + " has no field "
-                             : std::string("no component kind has a field ")) +
-           quote(s.field);
-  std::string err;
-  if (kind && !checkFieldValue(f->type, s.value, err)) return "value: " + err;
-  return "";
+                describe(selectorOf(s)) + ", found " + std::to_string(n));
 }
 
 }  // namespace
-
-ScenarioResult validateScenario(const Scenario& scenario, const Engine& engine) {
-  for (const ScenarioStep& s : scenario.steps) {
-    const std::string problem = checkStep(s, engine.registry);
-    if (!problem.empty())
-      return {2, "steps[" + std::to_string(s.index) + "]." + problem, s.index, 0};
-  }
-  return {};
-}
 
 ScenarioResult runScenario(const Scenario& scenario, ScenarioContext ctx) {
   return Runner(scenario, ctx).run();

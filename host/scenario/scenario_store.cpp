@@ -82,4 +82,26 @@ bool storeValueIs(const Preferences& prefs, const std::string& key, const nlohma
   return std::fabs(have - expected.get<double>()) <= 1e-6 * std::max(1.0, std::fabs(static_cast<double>(have)));
 }
 
+bool storeNumber(const Preferences& prefs, const std::string& key, double& out, std::string& found) {
+  if (!hasKey(prefs, key)) {
+    found = "no such key";
+    return false;
+  }
+  // An int key answers getInt whatever the default; a float key gives the default back.
+  const bool isInt = prefs.getInt(key, INT_MIN) != INT_MIN || prefs.getInt(key, INT_MAX) != INT_MAX;
+  float f = 0.0f;
+  if (isInt) {
+    out = prefs.getInt(key, 0);
+  } else if (getFloat(prefs, key, f)) {
+    out = f;
+  } else {
+    found = "a store without float keys";
+    return false;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", out);
+  found = buf;
+  return true;
+}
+
 }  // namespace host

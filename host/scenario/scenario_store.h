@@ -17,4 +17,8 @@ bool applyStore(Preferences& prefs, const nlohmann::json& values, std::string& e
 bool storeValueIs(const Preferences& prefs, const std::string& key, const nlohmann::json& expected,
                   std::string& found);
 
+// The number `key` holds, int or float; false (and `found` says why) for a
+// key the store does not have. `found` also shows the number.
+bool storeNumber(const Preferences& prefs, const std::string& key, double& out, std::string& found);
+
 }  // namespace host

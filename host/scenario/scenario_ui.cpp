@@ -4,6 +4,7 @@
 
 #include "host/engine/engine.h"
 #include "host/input/input.h"
+#include "host/input/virtual_joystick.h"
 #include "host/scenario/scenario_fields.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/ui.h"
@@ -79,9 +80,7 @@ bool PointerScenarioUi::release(const std::string& path, std::string& error) {
   SceneObject* o = element(path, error);
   if (!o) {
     // The finger lifts anyway: a held element that vanished must not stay pressed.
-    input_.queue([this] {
-      if (Ui* ui = Ui::of(engine_); ui && ui->pointer().down()) ui->pointer().release(ui->pointer().position());
-    });
+    liftFinger();
     return false;
   }
   return queueOn(path, error, [](Ui& ui, SceneObject& el) { ui.pointer().releaseElement(el); });
@@ -97,6 +96,30 @@ bool PointerScenarioUi::drag(const std::string& piecePath, const std::string& sl
     noteCovered(engine_, "drag", piecePath, ui->pointer().drag(*p, *s), *ui, *p);
   });
   return true;
+}
+
+bool PointerScenarioUi::holdStick(const std::string& path, float x, float y, std::string& error) {
+  SceneObject* o = element(path, error);
+  if (!o) return false;
+  if (!o->getComponent<VirtualJoystick>()) {
+    error = path + " is not a virtual joystick";
+    return false;
+  }
+  return queueOn(path, error, [this, path, x, y](Ui& ui, SceneObject& el) {
+    const PointerResult r = ui.pointer().pressElement(el);
+    noteCovered(engine_, "holdStick", path, r, ui, el);
+    VirtualJoystick* stick = el.getComponent<VirtualJoystick>();
+    Vec2 centre;
+    if (!r.done || !stick || !Pointer::centreOf(el, centre)) return;
+    // The stick reads the finger's offset from its centre over its range.
+    ui.pointer().moveTo(centre + Vec2(x, y) * stick->movementRange(), 8);
+  });
+}
+
+void PointerScenarioUi::liftFinger() {
+  input_.queue([this] {
+    if (Ui* ui = Ui::of(engine_); ui && ui->pointer().down()) ui->pointer().release(ui->pointer().position());
+  });
 }
 
 bool PointerScenarioUi::setAxis(const std::string& name, float value, std::string& error) {

@@ -21,6 +21,8 @@ class PointerScenarioUi final : public ScenarioUi {
   bool press(const std::string& path, std::string& error) override;
   bool release(const std::string& path, std::string& error) override;
   bool drag(const std::string& piecePath, const std::string& slotPath, std::string& error) override;
+  bool holdStick(const std::string& path, float x, float y, std::string& error) override;
+  void liftFinger() override;
   bool setAxis(const std::string& name, float value, std::string& error) override;
 
  private:

@@ -44,7 +44,7 @@ TEST(ScenarioDocs, EveryExampleReadsAndEveryStepKindHasOne) {
     ASSERT_TRUE(sc) << block << "\n" << err.describe();
     for (const ScenarioStep& s : sc->steps) shown.insert(s.kind);
   }
-  for (int k = 0; k <= static_cast<int>(StepKind::ExpectNoEvent); ++k)
+  for (int k = 0; k <= static_cast<int>(kLastStepKind); ++k)
     EXPECT_TRUE(shown.count(static_cast<StepKind>(k))) << stepKindName(static_cast<StepKind>(k));
 }
 

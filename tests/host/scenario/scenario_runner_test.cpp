@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/scenario/scenario_driver.h"
+#include "host/services/analytics.h"
 #include "tests/host/scenario/scenario_test_support.h"
 
 namespace host {
@@ -153,6 +154,18 @@ TEST(ScenarioRunner, FailuresNameTheStepWhatWasExpectedAndFound) {
        "steps[0].value: [1]: expected a whole number"},
       {R"({"do": "expectField", "kind": "Probe", "field": "sped", "value": 1})", 2, 0,
        "steps[0].field: Probe has no field \"sped\""},
+      {R"({"do": "expectField", "path": "Spare", "kind": "Probe", "field": "speed", "between": [3, 4]})", 1, 0,
+       "steps[0] expectField: Probe.speed expected between 3.0 and 4.0, found 1.0"},
+      {R"({"do": "expectField", "path": "Spare", "kind": "Probe", "field": "offset", "value": [0.2, 0, 0], "near": 0.1})",
+       1, 0, "Probe.offset expected [0.2,0.0,0.0] (within 0.1), found [0.0,0.0,0.0]"},
+      {R"({"do": "expectField", "kind": "Probe", "field": "label", "value": "x", "near": 1})", 2, 0,
+       "steps[0].near: a text field has no numbers for near or between"},
+      {R"({"do": "expectField", "kind": "Probe", "field": "speed", "between": [[0], [1]]})", 2, 0,
+       "steps[0].between: expected a number"},
+      {R"({"do": "expectField", "path": "Spare", "field": "label", "value": "x", "near": 1})", 2, 0,
+       "steps[0] expectField: label: a text field has no numbers for near or between"},
+      {R"({"do": "expectStore", "between": {"Level1": [1, 3]}})", 1, 0,
+       "\"Level1\" expected between 1 and 3, found no such key"},
   };
   for (const FailCase& c : cases) {
     Played r = play(c.steps);
@@ -178,6 +191,19 @@ TEST(ScenarioRunner, AFirstSceneThatDoesNotLoadFailsTheRun) {
   EXPECT_NE(r.message.find("the first scene \"level\" did not load"), std::string::npos) << r.message;
 }
 
+TEST(ScenarioRunner, NearAndBetweenCompareFieldsAndStoreValues) {
+  Played r = play(R"(
+    {"do": "set", "path": "Spare", "kind": "Probe", "field": "speed", "value": 2.5},
+    {"do": "expectField", "path": "Spare", "kind": "Probe", "field": "speed", "value": 2.4, "near": 0.2},
+    {"do": "expectField", "path": "Spare", "field": "speed", "between": [2, 3]},
+    {"do": "waitField", "path": "Spare", "kind": "Probe", "field": "offset", "between": [[0, 0, 0], [1, 1, 1]], "timeout": 0},
+    {"do": "set", "path": "Spare", "kind": "Probe", "field": "steps", "value": [1, 5]},
+    {"do": "expectField", "path": "Spare", "kind": "Probe", "field": "steps", "between": [[0, 4], [2, 6]]},
+    {"do": "expectStore", "values": {"Sound": 0.75, "Level1": 3}, "near": 1, "between": {"Sound": [0.7, 0.9], "Level1": [2, 2]}})",
+                  nullptr, R"(, "store": {"Sound": 0.8, "Level1": 2})");
+  EXPECT_EQ(r.result.exitCode, 0) << r.result.message;
+}
+
 TEST(ScenarioRunner, StoreValuesAreSetBeforeTheFirstSceneAndExpected) {
   Harness h;
   int seenAtAwake = -1;
@@ -186,6 +212,17 @@ TEST(ScenarioRunner, StoreValuesAreSetBeforeTheFirstSceneAndExpected) {
                                  R"(, "store": {"Mode": 2, "Level2": 0})"));
   EXPECT_EQ(r.exitCode, 0) << r.message;
   EXPECT_EQ(seenAtAwake, 2);
+}
+
+TEST(ScenarioRunner, TheAnalyticsStatusIsSetBeforeTheFirstSceneWakes) {
+  Harness h;
+  DependencyStatus seenAtAwake = DependencyStatus::Available;
+  h.source.scenes["level"] = [&](Scene& s) {
+    seenAtAwake = s.engine().services.analytics().config().status;
+  };
+  ScenarioResult r = h.run(parse("", R"(, "analyticsStatus": "updating")"));
+  EXPECT_EQ(r.exitCode, 0) << r.message;
+  EXPECT_EQ(seenAtAwake, DependencyStatus::UnavailableUpdating);
 }
 
 TEST(ScenarioRunner, TheSeedReseedsTheGamesRandomNumbers) {
@@ -225,10 +262,12 @@ TEST(ScenarioRunner, EachWaitForAnEventTakesADifferentOccurrence) {
   EXPECT_EQ(r.result.failedStep, 2);
 }
 
-// A UI that records what the scenario asked of it.
+// A UI that records what the scenario asked of it, and at which frame when
+// it is given the clock.
 class RecordingUi final : public ScenarioUi {
  public:
   std::vector<std::string> calls;
+  const Clock* clock = nullptr;
   bool click(const std::string& p, std::string&) override { return note("click " + p); }
   bool press(const std::string& p, std::string&) override { return note("press " + p); }
   bool release(const std::string& p, std::string& e) override {
@@ -241,9 +280,14 @@ class RecordingUi final : public ScenarioUi {
   bool setAxis(const std::string& n, float v, std::string&) override {
     return note("axis " + n + " " + std::to_string(v));
   }
+  bool holdStick(const std::string& p, float x, float y, std::string&) override {
+    return note("hold " + p + " " + std::to_string(x) + " " + std::to_string(y));
+  }
+  void liftFinger() override { note("lift"); }
 
  private:
   bool note(std::string s) {
+    if (clock) s += " @" + std::to_string(clock->frame());
     calls.push_back(std::move(s));
     return true;
   }
@@ -263,6 +307,20 @@ TEST(ScenarioRunner, UiStepsGoThroughTheInstalledUi) {
                                                 "drag Canvas/Wheel Canvas/Slot"}));
   EXPECT_EQ(r.result.exitCode, 1);
   EXPECT_EQ(r.result.message, "steps[4] release: \"Canvas/Down\" is not interactable");
+}
+
+TEST(ScenarioRunner, AHeldStickIsLetGoAfterItsSeconds) {
+  Harness h;
+  h.source.scenes["level"] = buildLevel;
+  RecordingUi ui;
+  ui.clock = &h.engine.clock;
+  ScenarioResult r = h.run(parse(R"(
+    {"do": "holdStick", "path": "Canvas/Stick", "deflection": [1, -0.5], "seconds": 0.5},
+    {"do": "holdStick", "path": "Canvas/Stick", "deflection": [0, 1], "seconds": 0})"),
+                           &ui);
+  EXPECT_EQ(r.exitCode, 0) << r.message;
+  EXPECT_EQ(ui.calls, (std::vector<std::string>{"hold Canvas/Stick 1.000000 -0.500000 @0", "lift @30",
+                                                "hold Canvas/Stick 0.000000 1.000000 @30", "lift @30"}));
 }
 
 }  // namespace

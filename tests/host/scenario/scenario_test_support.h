@@ -35,6 +35,7 @@ class Probe : public Component {
   void add(int n) { count += n; }
   void say(const std::string& text) { log(text); }
   void aim(SceneObject* o) { target = o; }
+  void vanish() { scene().destroy(object()); }
 };
 
 inline void registerProbe(Registry& r) {
@@ -51,7 +52,8 @@ inline void registerProbe(Registry& r) {
       .op("Bump", &Probe::bump)
       .op("Add", &Probe::add)
       .op("Say", &Probe::say)
-      .op("Aim", &Probe::aim);
+      .op("Aim", &Probe::aim)
+      .op("Vanish", &Probe::vanish);
 }
 
 // Scenes by name, built by a function; a name listed in `broken` fails to

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/input/virtual_joystick.h"
 #include "host/ui/button.h"
 #include "host/scenario/scenario_ui.h"
 #include "tests/host/ui/ui_fixture.h"
@@ -61,6 +62,30 @@ TEST(ScenarioUi, PathsMayStartWithASlash) {
                                             "Slot:drop"}));
 }
 
+// The stick is 200 pixels wide, so its range is 100 pixels about its centre.
+TEST(ScenarioUi, AHeldStickDeflectsItsAxesUntilTheFingerLifts) {
+  const Vec2 deflections[] = {{1.0f, -0.5f}, {-0.25f, 1.0f}, {0.0f, 0.0f}};
+  for (Vec2 d : deflections) {
+    UiFixture f;
+    VirtualJoystick& stick = f.element("Stick", {200, 200}, {200, 200}).addComponent<VirtualJoystick>();
+    PointerScenarioUi finger(f.engine, f.input);
+    std::string error;
+    ASSERT_TRUE(finger.holdStick("/Canvas/Stick", d.x, d.y, error)) << error;
+    EXPECT_FALSE(stick.held()) << "the finger arrives in the next input phase";
+    for (int i = 0; i < 3; ++i) {
+      f.frame();
+      EXPECT_TRUE(stick.held());
+      EXPECT_NEAR(f.input.axis("Horizontal"), d.x, 1e-5f);
+      EXPECT_NEAR(f.input.axis("Vertical"), d.y, 1e-5f);
+    }
+    finger.liftFinger();
+    f.frame();
+    EXPECT_FALSE(stick.held());
+    EXPECT_EQ(f.input.axis("Horizontal"), 0.0f);
+    EXPECT_EQ(f.input.axis("Vertical"), 0.0f);
+  }
+}
+
 TEST(ScenarioUi, BadStepsSayWhy) {
   UiFixture f;
   f.element("Panel", {400, 300}, {200, 80}).setActive(false);
@@ -71,6 +96,9 @@ TEST(ScenarioUi, BadStepsSayWhy) {
   EXPECT_EQ(error, "no active object at Canvas/Panel");
   EXPECT_FALSE(finger.press("Canvas/Plain", error));
   EXPECT_EQ(error, "Canvas/Plain is not a UI element (no RectTransform)");
+  f.element("Play", {400, 300}, {200, 80});
+  EXPECT_FALSE(finger.holdStick("Canvas/Play", 1.0f, 0.0f, error));
+  EXPECT_EQ(error, "Canvas/Play is not a virtual joystick");
   EXPECT_FALSE(finger.setAxis("execArm", 1.5f, error));
   EXPECT_TRUE(finger.setAxis("execArm", -1.0f, error));
   f.frame();
