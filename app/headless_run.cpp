@@ -52,6 +52,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bo
     return 2;
   }
   if (options.seed) scenario->seed = *options.seed;
+  if (options.analyticsStatus) scenario->analyticsStatus = options.analyticsStatus;
 
   std::optional<ScratchDataDir> scratch;
   if (options.dataDir.empty()) {

@@ -23,7 +23,8 @@ bool value(const std::vector<std::string>& args, std::size_t& i, std::string& ou
 }
 
 bool checkCombination(const Options& o, bool headless, std::string& error) {
-  if (o.command == Command::Check && (headless || !o.scenario.empty() || !o.logFile.empty())) {
+  if (o.command == Command::Check &&
+      (headless || !o.scenario.empty() || !o.logFile.empty() || o.analyticsStatus)) {
     error = "check takes only a folder or a file (and --data-dir)";
     return false;
   }
@@ -38,6 +39,11 @@ bool checkCombination(const Options& o, bool headless, std::string& error) {
   }
   if (o.scenario.empty() && (!o.logFile.empty() || o.seed)) {
     error = "--log and --seed go with --headless --scenario FILE";
+    return false;
+  }
+  // A windowed scenario sets "analyticsStatus" in its file instead.
+  if (o.scenario.empty() && o.analyticsStatus) {
+    error = "--analytics-status goes with --headless --scenario FILE";
     return false;
   }
   return true;
@@ -63,6 +69,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       headless = true;
     } else if (a == "--no-ads") {
       o.noAds = true;
+    } else if (a == "--analytics-status") {
+      if (!value(args, i, v, error)) return std::nullopt;
+      if (!(o.analyticsStatus = host::dependencyStatusNamed(v))) {
+        error = "--analytics-status needs " + host::dependencyStatusNames() + ", not \"" + v + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--scenario" || a == "--log" || a == "--data-dir" || a == "--seed") {
       if (!value(args, i, v, error)) return std::nullopt;
       if (a == "--scenario") o.scenario = v;
@@ -89,19 +101,31 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 }
 
 const char* usageText() {
-  return "usage:\n"
-         "  groundworks                        play in a window (the headless demo where there is no display)\n"
-         "  groundworks check [DIR or FILE]    validate every scene and prefab (default: content/)\n"
-         "  groundworks --headless --scenario FILE [options]\n"
-         "                                     play a scenario without a window\n"
-         "options:\n"
-         "  --log FILE       write the event log (JSON lines) to FILE\n"
-         "  --data-dir DIR   keep the store, analytics and screenshots under DIR\n"
-         "  --seed N         seed of the game's random numbers (overrides the scenario's)\n"
-         "  --no-ads         show and record no advertisements\n"
+  // Built once: the analytics status names come from their one table.
+  static const std::string text = [] {
+    std::string t =
+        "usage:\n"
+        "  groundworks                        play in a window (the headless demo where there is no display)\n"
+        "  groundworks check [DIR or FILE]    validate every scene and prefab (default: content/)\n"
+        "  groundworks --headless --scenario FILE [options]\n"
+        "                                     play a scenario without a window\n"
+        "options:\n"
+        "  --log FILE       write the event log (JSON lines) to FILE\n"
+        "  --data-dir DIR   keep the store, analytics and screenshots under DIR\n"
+        "  --seed N         seed of the game's random numbers (overrides the scenario's)\n"
+        "  --no-ads         show and record no advertisements\n"
+        "  --analytics-status NAME\n"
+        "                   what the analytics readiness check reports (overrides the\n"
+        "                   scenario's; default available):\n"
+        "                   ";
+    t += host::dependencyStatusNames();
+    t += "\n"
          "  --help           this text\n"
          "exit codes: 0 all well; 1 an expectation failed or content has errors;\n"
          "            2 a bad command line or a bad scenario file\n";
+    return t;
+  }();
+  return text.c_str();
 }
 
 }  // namespace app

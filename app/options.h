@@ -4,13 +4,15 @@
 //   groundworks                                   the window (or, with no display, the headless demo)
 //   groundworks check [DIR or FILE]               validate scenes and prefabs
 //   groundworks --headless --scenario FILE [--log FILE] [--data-dir DIR]
-//               [--seed N] [--no-ads]
+//               [--seed N] [--no-ads] [--analytics-status STATUS]
 //   groundworks --help
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "host/scenario/analytics_status.h"
 
 namespace app {
 
@@ -24,6 +26,8 @@ struct Options {
   std::filesystem::path dataDir;      // empty: the XDG locations
   std::optional<std::uint64_t> seed;  // overrides the scenario's
   bool noAds = false;
+  // What the analytics readiness check reports (overrides the scenario's).
+  std::optional<host::DependencyStatus> analyticsStatus;
 };
 
 // Reads the arguments after the program name. On a bad command line returns

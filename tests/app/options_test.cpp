@@ -20,7 +20,7 @@ TEST(Options, NoArgumentsIsTheDemo) {
 TEST(Options, AHeadlessRunWithEveryOption) {
   std::string error;
   auto o = parse({"--headless", "--scenario", "s.json", "--log", "e.jsonl", "--data-dir", "d",
-                  "--seed", "18446744073709551615", "--no-ads"},
+                  "--seed", "18446744073709551615", "--no-ads", "--analytics-status", "update-required"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->command, Command::Headless);
@@ -29,6 +29,7 @@ TEST(Options, AHeadlessRunWithEveryOption) {
   EXPECT_EQ(o->dataDir, "d");
   EXPECT_EQ(o->seed, 18446744073709551615ull);
   EXPECT_TRUE(o->noAds);
+  EXPECT_EQ(o->analyticsStatus, host::DependencyStatus::UnavailableUpdateRequired);
 }
 
 TEST(Options, CheckTakesAnOptionalTarget) {
@@ -64,6 +65,12 @@ TEST(Options, BadCommandLinesAreNamed) {
       {{"--log", "x"}, "--log and --seed go with --headless --scenario FILE"},
       {{"check", "a", "b"}, "unexpected argument \"b\""},
       {{"check", "--headless"}, "check takes only a folder or a file (and --data-dir)"},
+      {{"check", "--analytics-status", "missing"}, "check takes only a folder or a file (and --data-dir)"},
+      {{"--analytics-status", "missing"}, "--analytics-status goes with --headless --scenario FILE"},
+      {{"--headless", "--scenario", "s", "--analytics-status"}, "--analytics-status needs a value"},
+      {{"--headless", "--scenario", "s", "--analytics-status", "Missing"},
+       "--analytics-status needs available, disabled, invalid, missing, permission, updating, "
+       "update-required or other, not \"Missing\""},
   };
   for (const auto& [args, message] : cases) {
     std::string error;
