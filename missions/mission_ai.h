@@ -8,9 +8,9 @@
 // the machines reach both through flow/mission_link.h.
 //
 // The meter behind UpdateMe turns the count of the level's counting machine
-// (or the broken-off chunk count) into a fill and a percentage, by the
-// level index alone (see mission_meter.cpp); in the fracture levels it also
-// completes the level at 100 %.
+// (or the chunks broken off during this level run) into a fill and a
+// percentage, by the level index alone (see mission_meter.cpp); in the
+// fracture levels it also completes the level at 100 %.
 #include <vector>
 
 #include "flow/mission_link.h"
@@ -20,6 +20,7 @@
 #include "missions/mission_meter.h"
 
 namespace host {
+class BrokenChunkCount;
 class CameraRigController;
 class Image;
 class SceneObject;
@@ -58,6 +59,7 @@ class MissionAI : public Mission {
   float value() const { return value_; }
   bool complete() const { return complete_; }
 
+  void awake() override;
   void start() override;
 
   // Called after each counted action (a dump, an unload, a pickup contact, a
@@ -69,6 +71,7 @@ class MissionAI : public Mission {
   bool readCount(MeterCount source, int& count);
   void show();
 
+  host::Ref<host::BrokenChunkCount> chunks_;  // this level run's, from awake on
   float value_ = 0.0f;
   bool complete_ = false;
   bool reportedMissing_ = false;  // a counted machine left unset, logged once

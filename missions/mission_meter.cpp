@@ -48,7 +48,7 @@ void MissionAI::UpdateMe() {
 bool MissionAI::readCount(MeterCount source, int& count) {
   const char* missing = nullptr;
   switch (source) {
-    case MeterCount::Chunks: count = host::Fracturable::brokenChunkCount(); break;
+    case MeterCount::Chunks: count = chunks_ ? chunks_->count() : 0; break;
     case MeterCount::Dumps:
       if (ec) count = ec->missionCount();
       else missing = "ec";

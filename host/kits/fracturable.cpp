@@ -5,6 +5,7 @@
 #include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/engine/engine.h"
+#include "host/scene/scene.h"
 
 namespace host {
 
@@ -21,7 +22,7 @@ void Fracturable::makeChunks() {
     chunk->breakSpeed = breakSpeed;
     chunks_.emplace_back(chunk);
   }
-  brokenCount_ = 0;
+  if (BrokenChunkCount* broken = BrokenChunkCount::of(scene())) broken->reset();
 }
 
 void Fracturable::breakChunk(int index) {
@@ -35,11 +36,6 @@ void Fracturable::breakChunk(int index) {
 void Fracturable::breakAll() {
   for (std::size_t i = 0; i < chunks_.size(); ++i)
     if (FractureChunk* c = chunks_[i].get()) c->breakOff();
-}
-
-void Fracturable::chunkBroke() {
-  ++brokenCount_;
-  if (hook_) hook_();
 }
 
 void FractureChunk::hitBy(SceneObject& other) {
@@ -59,7 +55,16 @@ void FractureChunk::breakOff() {
   broken_ = true;
   transform().setParent(nullptr, true);
   if (Rigidbody* rb = object().getComponent<Rigidbody>()) rb->setKinematic(false);
-  Fracturable::chunkBroke();
+  if (BrokenChunkCount* broken = BrokenChunkCount::of(scene())) broken->rise();
+}
+
+BrokenChunkCount* BrokenChunkCount::of(const Scene& scene) {
+  return scene.findObjectOfType<BrokenChunkCount>();
+}
+
+void BrokenChunkCount::rise() {
+  ++count_;
+  if (onRise) onRise();
 }
 
 }  // namespace host

@@ -6,11 +6,16 @@
 // parked one) or when told to; it then leaves the structure, keeping its world pose, and falls as
 // a dynamic body.
 //
-// The broken-off chunk count is one number for the whole game: set to 0 when
-// a structure makes its chunks, raised by 1 for each chunk that breaks off
-// (once per chunk), and each rise calls the chunk hook at once (the mission
-// sets it to its progress update).
+// The broken-off chunk count belongs to one level run, not to the process:
+// it is a BrokenChunkCount the level's mission adds to its own object when
+// its level root becomes active, so every run starts at 0 (a later level, a
+// replay) and the count goes with the scene. The structures use the scene's
+// first active one: a structure making its chunks sets it to 0, each chunk
+// that breaks off raises it by 1 (once per chunk), and each rise calls its
+// `onRise` at once (the mission's progress update). In a scene without one,
+// chunks still break and nothing counts them.
 #include <functional>
+#include <vector>
 
 #include "host/scene/component.h"
 
@@ -31,16 +36,8 @@ class Fracturable : public Component {
   void breakAll();
   int chunkCount() const { return static_cast<int>(chunks_.size()); }
 
-  static int brokenChunkCount() { return brokenCount_; }
-  static void setChunkHook(std::function<void()> hook) { hook_ = std::move(hook); }
-  static void resetChunkCount() { brokenCount_ = 0; }
-
  private:
-  friend class FractureChunk;
-  static void chunkBroke();
   std::vector<Ref<FractureChunk>> chunks_;
-  static inline int brokenCount_ = 0;
-  static inline std::function<void()> hook_;
 };
 
 class FractureChunk : public Component {
@@ -56,6 +53,24 @@ class FractureChunk : public Component {
  private:
   void hitBy(SceneObject& other);
   bool broken_ = false;
+};
+
+class BrokenChunkCount : public Component {
+ public:
+  // Called at once after each rise.
+  std::function<void()> onRise;
+
+  int count() const { return count_; }
+
+  // The scene's first active count, or nullptr.
+  static BrokenChunkCount* of(const Scene& scene);
+
+ private:
+  friend class Fracturable;
+  friend class FractureChunk;
+  void reset() { count_ = 0; }
+  void rise();
+  int count_ = 0;
 };
 
 }  // namespace host

@@ -124,5 +124,50 @@ TEST(MissionMeter, AnUnsetMachineIsLoggedOnceAndTheMeterStays) {
   EXPECT_EQ(w.count("MissionAI: this level counts fl, which is not set"), 1);
 }
 
+// The broken-off chunk count belongs to one level run. A count left by the
+// level played before must not fill (and so complete) the next level's chunk
+// meter at its first report, whether the next level comes with a fresh load
+// of the gameplay scene or starts in the same scene.
+TEST(MissionMeterChunks, TheNextLevelLoadedAfterAFractureLevelStartsFromZero) {
+  {
+    MeterWorld first(0);
+    first.meter.damageValue = 0.1f;
+    first.structure(10).breakAll();
+    first.seconds(0.3);
+    ASSERT_TRUE(first.gm->isCompleted());
+  }
+  MeterWorld next(3);
+  next.meter.damageValue = 0.1f;
+  next.meter.UpdateMe();  // its first report, before any structure of its own broke
+  next.seconds(0.3);
+  EXPECT_EQ(next.pe.text(), "0%");
+  EXPECT_FALSE(next.gm->isCompleted());
+}
+
+TEST(MissionMeterChunks, ALevelStartedInTheSameSceneStartsFromZero) {
+  for (int nextLevel : {3, 0}) {  // the next level, and a replay
+    MeterWorld w(0);
+    w.meter.damageValue = 0.1f;
+    w.structure(10).breakAll();
+    w.seconds(0.3);
+    ASSERT_EQ(w.analyticsCount("Level_Complete1"), 1);
+
+    progress::setLevelIndex(w.engine.prefs, nextLevel);
+    w.engine.scene.destroy(w.meter.object());  // the finished level's mission goes
+    w.frame();
+    host::SceneObject& o = w.held("NextMission");
+    MissionAI& next = o.addComponent<MissionAI>();
+    next.pe = &w.pe;
+    next.damageValue = 0.1f;
+    o.setActive(true);
+    w.frame();
+    ASSERT_EQ(MissionAI::instance.get(), &next);
+    next.UpdateMe();
+    w.seconds(0.3);
+    EXPECT_EQ(w.pe.text(), "0%") << "level index " << nextLevel;
+    EXPECT_FALSE(next.complete()) << "level index " << nextLevel;
+  }
+}
+
 }  // namespace
 }  // namespace groundworks

@@ -1,5 +1,6 @@
 // The broken-off chunk count: 0 when a structure makes its chunks, +1 per
-// chunk that breaks off (once each), the hook called after each rise.
+// chunk that breaks off (once each), the hook called after each rise; the
+// count is the scene's own, so nothing carries over between scenes.
 #include <gtest/gtest.h>
 
 #include "host/kits/fracturable.h"
@@ -21,20 +22,21 @@ Wall makeWall(KitsFixture& f, int chunks) {
   return {&wall, &wall.addComponent<Fracturable>()};
 }
 
+// A scene with a count, as a level's mission keeps one.
 class FractureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Fracturable::setChunkHook([this] { seen.push_back(Fracturable::brokenChunkCount()); });
+    broken.onRise = [this] { seen.push_back(broken.count()); };
   }
-  void TearDown() override { Fracturable::setChunkHook(nullptr); }
+  KitsFixture f;
+  BrokenChunkCount& broken = f.engine.scene.createObject("Mission").addComponent<BrokenChunkCount>();
   std::vector<int> seen;
 };
 
 TEST_F(FractureTest, EachChunkCountsOnceAndTheHookSeesEveryRise) {
-  KitsFixture f;
   f.ground();
   Wall w = makeWall(f, 3);
-  EXPECT_EQ(Fracturable::brokenChunkCount(), 0);
+  EXPECT_EQ(broken.count(), 0);
   EXPECT_EQ(w.fracture->chunkCount(), 3);
   f.seconds(0.5);
   // Kinematic until broken: the chunks do not fall.
@@ -43,34 +45,32 @@ TEST_F(FractureTest, EachChunkCountsOnceAndTheHookSeesEveryRise) {
   w.fracture->breakChunk(1);
   w.fracture->breakChunk(1);
   w.fracture->breakChunk(7);  // not a chunk: a log line, nothing else
-  EXPECT_EQ(Fracturable::brokenChunkCount(), 1);
+  EXPECT_EQ(broken.count(), 1);
   w.fracture->breakAll();
-  EXPECT_EQ(Fracturable::brokenChunkCount(), 3);
+  EXPECT_EQ(broken.count(), 3);
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(w.root->children().size(), 0u);  // they left the structure
 }
 
 TEST_F(FractureTest, AFastMachineBreaksTheChunkItHitsAndANewStructureResetsTheCount) {
-  KitsFixture f;
   Wall w = makeWall(f, 3);
   w.fracture->breakChunk(0);
-  ASSERT_EQ(Fracturable::brokenChunkCount(), 1);
+  ASSERT_EQ(broken.count(), 1);
 
   SceneObject& blade = f.box("Blade", {1, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
   auto& rb = blade.addComponent<Rigidbody>();
   rb.useGravity = false;
   rb.setVelocity({0, 0, 5});  // straight into Chunk2 (world x = 1)
   f.seconds(1.5);
-  EXPECT_EQ(Fracturable::brokenChunkCount(), 2);
+  EXPECT_EQ(broken.count(), 2);
   EXPECT_EQ(seen.back(), 2);
   EXPECT_LT(f.engine.scene.find("Chunk2")->transform().position().y, 0.0f);
 
   makeWall(f, 2);
-  EXPECT_EQ(Fracturable::brokenChunkCount(), 0);
+  EXPECT_EQ(broken.count(), 0);
 }
 
 TEST_F(FractureTest, AToolSwungOnAParkedMachineBreaksAChunk) {
-  KitsFixture f;
   Wall w = makeWall(f, 1);  // Chunk0 at world (-1, 0.5, 5)
   SceneObject& excavator = f.engine.scene.createObject("Excavator");
   excavator.addComponent<Rigidbody>().isKinematic = true;
@@ -83,20 +83,49 @@ TEST_F(FractureTest, AToolSwungOnAParkedMachineBreaksAChunk) {
     arm.transform().translate({0, 0, 0.1f});
     f.seconds(1.0 / 60.0);
   }
-  EXPECT_EQ(Fracturable::brokenChunkCount(), 1);
+  EXPECT_EQ(broken.count(), 1);
   EXPECT_TRUE(w.root->children().empty());
 }
 
 TEST_F(FractureTest, ASlowTouchBreaksNothing) {
-  KitsFixture f;
   makeWall(f, 1);
   SceneObject& blade = f.box("Blade", {-1, 0.5f, 4.0f}, {0.5f, 0.5f, 0.5f});
   auto& rb = blade.addComponent<Rigidbody>();
   rb.useGravity = false;
   rb.setVelocity({0, 0, 0.5f});
   f.seconds(4.0);
-  EXPECT_EQ(Fracturable::brokenChunkCount(), 0);
+  EXPECT_EQ(broken.count(), 0);
   EXPECT_TRUE(seen.empty());
+}
+
+// The count left by one scene (a level played before) is not the next one's,
+// and a count on an inactive object (a level root switched off) counts nothing.
+TEST(FractureCount, EachSceneCountsItsOwnChunksAndOnlyAnActiveCountCounts) {
+  KitsFixture first;
+  BrokenChunkCount& firstCount =
+      first.engine.scene.createObject("Mission").addComponent<BrokenChunkCount>();
+  makeWall(first, 3).fracture->breakAll();
+  ASSERT_EQ(firstCount.count(), 3);
+
+  KitsFixture next;
+  SceneObject& oldLevel = next.engine.scene.createObject("OldLevel");
+  BrokenChunkCount& stale = oldLevel.addComponent<BrokenChunkCount>();
+  oldLevel.setActive(false);
+  BrokenChunkCount& nextCount =
+      next.engine.scene.createObject("Mission").addComponent<BrokenChunkCount>();
+  EXPECT_EQ(nextCount.count(), 0);
+  makeWall(next, 2).fracture->breakChunk(0);
+  EXPECT_EQ(nextCount.count(), 1);
+  EXPECT_EQ(stale.count(), 0);
+  EXPECT_EQ(firstCount.count(), 3);
+}
+
+TEST(FractureCount, WithoutACountChunksStillBreak) {
+  KitsFixture f;
+  Wall w = makeWall(f, 2);
+  w.fracture->breakAll();
+  EXPECT_TRUE(w.root->children().empty());
+  EXPECT_EQ(BrokenChunkCount::of(f.engine.scene), nullptr);
 }
 
 }  // namespace
