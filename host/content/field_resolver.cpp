@@ -245,11 +245,16 @@ class Resolver {
     const Value *target = nullptr, *kind = nullptr, *op = nullptr, *arg = nullptr;
     for (std::uint32_t i = 0; i < c.count; ++i) {
       const Value& m = doc().child(c, i);
-      if (m.key() == "target") target = &m;
-      else if (m.key() == "component") kind = &m;
-      else if (m.key() == "operation") op = &m;
-      else if (m.key() == "arg") arg = &m;
-      else return fail(&m, "unknown key \"" + std::string(m.key()) + "\" in a call", at), false;
+      const Value** slot = m.key() == "target"      ? &target
+                           : m.key() == "component" ? &kind
+                           : m.key() == "operation" ? &op
+                           : m.key() == "arg"       ? &arg
+                                                    : nullptr;
+      if (!slot) return fail(&m, "unknown key \"" + std::string(m.key()) + "\" in a call", at), false;
+      // A key given twice would keep only the last, so the first one (a
+      // call left half-edited) would never be looked at.
+      if (*slot) return fail(&m, "key \"" + std::string(m.key()) + "\" set twice in a call", at), false;
+      *slot = &m;
     }
     if (!target || target->type != Type::String) return fail(&c, "a call needs \"target\": a path to an object", at), false;
     if (!op || op->type != Type::String) return fail(&c, "a call needs \"operation\": a name", at), false;
