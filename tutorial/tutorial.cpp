@@ -3,16 +3,14 @@
 #include <string>
 
 #include "flow/progress.h"
-#include "host/content/scene_manager.h"
+#include "flow/scene_steps.h"
 #include "host/engine/engine.h"
-#include "host/scene/scene_object.h"
 
 namespace groundworks {
 namespace {
 
-void setActive(const std::vector<host::Ref<host::SceneObject>>& list, int index, bool on) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return;
-  if (host::SceneObject* o = list[static_cast<std::size_t>(index)].get()) o->setActive(on);
+void showEntry(const std::vector<host::Ref<host::SceneObject>>& list, int index, bool on) {
+  if (index >= 0 && index < static_cast<int>(list.size())) show(list[static_cast<std::size_t>(index)], on);
 }
 
 }  // namespace
@@ -26,8 +24,8 @@ void Tutorial::start() {
 }
 
 void Tutorial::showStep(bool on) {
-  setActive(uiElements, i, on);
-  setActive(gesture, i, on);
+  showEntry(uiElements, i, on);
+  showEntry(gesture, i, on);
 }
 
 void Tutorial::Increment() {
@@ -46,8 +44,7 @@ void Tutorial::Skip() { finish(); }
 
 void Tutorial::finish() {
   progress::setTutorialDone(engine().prefs);
-  if (host::SceneManager* scenes = host::SceneManager::of(engine())) scenes->loadScene("LoadingScene");
-  else log("Tutorial: no scene manager to load \"LoadingScene\"");
+  loadScene(*this, "LoadingScene");
 }
 
 }  // namespace groundworks
