@@ -1,12 +1,26 @@
 #include "missions/register.h"
 
 #include "flow/game_manager.h"
+#include "host/kits/animation_player.h"
 #include "host/kits/camera_rig.h"
+#include "host/kits/character_controller.h"
+#include "host/kits/material.h"
+#include "host/kits/mesh_renderer.h"
 #include "host/scene/registry.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
+#include "missions/animat_objects.h"
+#include "missions/change_animation.h"
+#include "missions/follow_way_points.h"
 #include "missions/mission_ai.h"
+#include "missions/move_ofset.h"
+#include "missions/player_follower.h"
+#include "missions/ponit.h"
 #include "missions/progress_bar.h"
+#include "missions/rotator.h"
+#include "missions/vehicle_spawn.h"
+#include "missions/way_points.h"
+#include "missions/wheel_mover.h"
 
 namespace groundworks {
 
@@ -23,6 +37,60 @@ void progressBar(host::Registry& r) {
       .field("totalObjects", &P::totalObjects)
       .op("Progress", &P::Progress)
       .op("WaitInComplete", &P::WaitInComplete);
+}
+
+// Scene motion scripts. The references a script cannot work without are
+// required; the loops' objects and the clips are optional, as a level may
+// leave a loop off or a character unanimated.
+void motionLoops(host::Registry& r) {
+  using A = AnimatObjects;
+  r.add<A>("AnimatObjects")
+      .field("blinking", &A::blinking, host::kOptional)
+      .field("mat1", &A::mat1, host::kOptional)
+      .field("mat2", &A::mat2, host::kOptional)
+      .field("animatPointingArea", &A::animatPointingArea, host::kOptional)
+      .field("animateArea", &A::animateArea, host::kOptional)
+      .field("animateValue", &A::animateValue, host::kOptional)
+      .field("animatUpDown", &A::animatUpDown, host::kOptional)
+      .field("animateObject", &A::animateObject, host::kOptional)
+      .field("moveValue", &A::moveValue, host::kOptional)
+      .op("BlinkingObject", &A::BlinkingObject);
+  r.add<WheelMover>("WheelMover")
+      .field("turnSpeed", &WheelMover::turnSpeed, host::kOptional)
+      .field("X", &WheelMover::X, host::kOptional)
+      .field("Y", &WheelMover::Y, host::kOptional)
+      .field("Z", &WheelMover::Z, host::kOptional)
+      .field("direction", &WheelMover::direction, host::kOptional);
+  r.add<rotator>("rotator");
+  r.add<MoveOfset>("MoveOfset")
+      .field("scrollSpeed", &MoveOfset::scrollSpeed, host::kOptional)
+      .field("rend", &MoveOfset::rend, host::kOptional);
+  r.add<ChangeAnimation>("ChangeAnimation").op("Anim", &ChangeAnimation::Anim);
+}
+
+void motionPaths(host::Registry& r) {
+  r.add<WayPoints>("WayPoints")
+      .field("rayColor", &WayPoints::rayColor, host::kOptional)
+      .field("paht_objs", &WayPoints::paht_objs, host::kOptional);
+  using F = FollowWayPoints;
+  r.add<F>("FollowWayPoints")
+      .field("pathToFollow", &F::pathToFollow)
+      .field("currentWayPointID", &F::currentWayPointID, host::kOptional)
+      .field("speed", &F::speed, host::kOptional)
+      .field("rotationSpeed", &F::rotationSpeed, host::kOptional);
+  using P = PlayerFollower;
+  r.add<P>("PlayerFollower")
+      .field("controller", &P::controller, host::kOptional)
+      .field("moveDirection", &P::moveDirection, host::kOptional)
+      .field("maxForwardSpeed", &P::maxForwardSpeed, host::kOptional)
+      .field("gravity", &P::gravity, host::kOptional)
+      .field("Idle", &P::Idle, host::kOptional)
+      .field("Walk", &P::Walk, host::kOptional)
+      .field("targetPlayer", &P::targetPlayer)
+      .field("followRange", &P::followRange, host::kOptional)
+      .field("isNear", &P::isNear, host::kOptional);
+  r.add<VehicleSpawn>("VehicleSpawn").field("vehicle", &VehicleSpawn::vehicle);
+  r.add<Ponit>("Ponit").field("Assigned", &Ponit::Assigned, host::kOptional);
 }
 
 }  // namespace
@@ -52,6 +120,8 @@ void registerMissionKinds(host::Registry& r) {
       .field<bool>("completeClose", &M::completeClose, host::kOptional)
       .op("UpdateMe", &M::UpdateMe);
   progressBar(r);
+  motionLoops(r);
+  motionPaths(r);
 }
 
 }  // namespace groundworks
