@@ -7,9 +7,9 @@
 
 namespace groundworks {
 
-// Every step of a loop is the completion of the step before. A completion
-// runs only while the tweened object lives; the loop also ends with this
-// component, which each callback checks through its handle.
+// Every step of a loop is the completion of the step before (`then`). A
+// completion runs only while the tweened object lives; the loop also ends
+// with this component, which each callback checks through its handle.
 
 void AnimatObjects::start() {
   if (blinking) BlinkingObject();
@@ -28,18 +28,17 @@ void AnimatObjects::start() {
 
 void AnimatObjects::BlinkingObject() {
   if (!blinking) return;
-  engine().tweens.scale(transform(), blinkScale(), kBlinkSeconds).onComplete([self = host::Ref<AnimatObjects>(this)] {
-    if (self) self->blinkSecondHalf();
-  });
+  then(engine().tweens.scale(transform(), blinkScale(), kBlinkSeconds), &AnimatObjects::blinkSecondHalf);
 }
 
 void AnimatObjects::blinkSecondHalf() {
   setBlinkMaterial(mat2);
-  engine().tweens.scale(transform(), blinkScale(), kBlinkSeconds).onComplete([self = host::Ref<AnimatObjects>(this)] {
-    if (!self) return;
-    self->setBlinkMaterial(self->mat1);
-    self->BlinkingObject();
-  });
+  then(engine().tweens.scale(transform(), blinkScale(), kBlinkSeconds), &AnimatObjects::blinkAgain);
+}
+
+void AnimatObjects::blinkAgain() {
+  setBlinkMaterial(mat1);
+  BlinkingObject();
 }
 
 void AnimatObjects::setBlinkMaterial(const host::Ref<host::MaterialAsset>& material) {
@@ -48,36 +47,31 @@ void AnimatObjects::setBlinkMaterial(const host::Ref<host::MaterialAsset>& mater
 }
 
 void AnimatObjects::pointGrow() {
-  host::SceneObject* area = animateArea.get();
-  if (!area) return;
-  engine().tweens.scale(area->transform(), 1.0f, kPointSeconds).onComplete([self = host::Ref<AnimatObjects>(this)] {
-    if (self) self->pointShrink();
-  });
+  if (host::SceneObject* area = animateArea.get())
+    then(engine().tweens.scale(area->transform(), 1.0f, kPointSeconds), &AnimatObjects::pointShrink);
 }
 
 void AnimatObjects::pointShrink() {
-  host::SceneObject* area = animateArea.get();
-  if (!area) return;
-  engine().tweens.scale(area->transform(), animateValue, kPointSeconds).onComplete([self = host::Ref<AnimatObjects>(this)] {
-    if (self) self->pointGrow();
-  });
+  if (host::SceneObject* area = animateArea.get())
+    then(engine().tweens.scale(area->transform(), animateValue, kPointSeconds), &AnimatObjects::pointGrow);
 }
 
 void AnimatObjects::rise() {
-  host::SceneObject* o = animateObject.get();
-  if (!o) return;
-  engine().tweens.moveLocalAxis(o->transform(), host::Axis::Y, moveValue, kRiseSeconds).onComplete([self = host::Ref<AnimatObjects>(this)] {
-    if (self) self->drop();
-  });
+  if (host::SceneObject* o = animateObject.get())
+    then(engine().tweens.moveLocalAxis(o->transform(), host::Axis::Y, moveValue, kRiseSeconds),
+         &AnimatObjects::drop);
 }
 
 void AnimatObjects::drop() {
-  host::SceneObject* o = animateObject.get();
-  if (!o) return;
   // A 0 s tween completes at its next update, so the rise starts again one
   // frame later, never twice in a frame.
-  engine().tweens.moveLocalAxis(o->transform(), host::Axis::Y, 0.0f, 0.0f).onComplete([self = host::Ref<AnimatObjects>(this)] {
-    if (self) self->rise();
+  if (host::SceneObject* o = animateObject.get())
+    then(engine().tweens.moveLocalAxis(o->transform(), host::Axis::Y, 0.0f, 0.0f), &AnimatObjects::rise);
+}
+
+void AnimatObjects::then(host::TweenBuilder tween, void (AnimatObjects::*next)()) {
+  tween.onComplete([self = host::Ref<AnimatObjects>(this), next] {
+    if (AnimatObjects* live = self.get()) (live->*next)();
   });
 }
 

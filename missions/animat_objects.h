@@ -17,6 +17,7 @@
 
 #include "host/core/handle.h"
 #include "host/scene/component.h"
+#include "host/tween/tween_engine.h"
 
 namespace host {
 class MaterialAsset;
@@ -51,11 +52,14 @@ class AnimatObjects : public host::Component {
 
  private:
   void blinkSecondHalf();
+  void blinkAgain();
   void setBlinkMaterial(const host::Ref<host::MaterialAsset>& material);
   void pointGrow();
   void pointShrink();
   void rise();
   void drop();
+  // Calls `next` when the tween completes, while this component lives.
+  void then(host::TweenBuilder tween, void (AnimatObjects::*next)());
   void reportOnce(const std::string& why);
 
   float xValue_ = 1.0f;

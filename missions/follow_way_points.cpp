@@ -20,7 +20,8 @@ void FollowWayPoints::update() {
   const host::Vec3 to = motion::moveTowards(from, target, speed * dt);
   self.setPosition(to);
   const host::Quat facing = self.rotation();
-  self.setRotation(motion::slerpClamped(facing, motion::lookRotation(target - to, facing), dt * rotationSpeed));
+  const host::Quat look = motion::lookRotation(target - to, facing);
+  self.setRotation(motion::slerpClamped(facing, look, dt * rotationSpeed));
 
   if (glm::distance(from, target) <= kReachDistance) ++currentWayPointID;
   if (currentWayPointID >= static_cast<int>(pathToFollow->paht_objs.size())) currentWayPointID = 0;

@@ -41,7 +41,8 @@ void PlayerFollower::follow(const host::Transform& target, float dt) {
   host::Transform& self = transform();
   const host::Vec3 gap = target.position() - self.position();
   const host::Quat facing = self.rotation();
-  self.setRotation(motion::slerpClamped(facing, motion::lookRotation({gap.x, 0.0f, gap.z}, facing), dt * kTurnRate));
+  const host::Quat look = motion::lookRotation({gap.x, 0.0f, gap.z}, facing);
+  self.setRotation(motion::slerpClamped(facing, look, dt * kTurnRate));
   log("InSide Outer IF");
   host::CharacterController* body = controller.get();
   if (body && body->isGrounded()) {
