@@ -29,11 +29,18 @@ SequenceId Component::startSequence(Sequence sequence) {
   // A sequence needs a live, active owner: one started on an inactive object
   // would be ended at once anyway.
   if (!object_ || !object_->activeInHierarchy() || destroyed_) return 0;
-  return scene().sequences().start(this, std::move(sequence));
+  return scene().sequences().start(timedIds().sequences, std::move(sequence));
 }
 
 void Component::stopSequence(SequenceId id) { scene().sequences().stop(id); }
-void Component::stopAllSequences() { scene().sequences().stopOwnedBy(this); }
+void Component::stopAllSequences() {
+  if (timedIds_) scene().sequences().stopAll(timedIds_->sequences);
+}
+
+Component::TimedIds& Component::timedIds() {
+  if (!timedIds_) timedIds_ = std::make_unique<TimedIds>();
+  return *timedIds_;
+}
 
 namespace {
 const Operation* findOp(const Component& c, std::string_view name) {

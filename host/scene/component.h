@@ -8,11 +8,13 @@
 // update/fixedUpdate/lateUpdate differ from the base enter the dispatch lists
 // (the mask is worked out at compile time in SceneObject::addComponent<T>).
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 
 #include "host/core/handle.h"
 #include "host/scene/events.h"
+#include "host/time/owned_ids.h"
 #include "host/time/sequence.h"
 
 namespace host {
@@ -113,9 +115,20 @@ class Component : public Object {
   friend class SceneObject;
   friend class Scene;
   friend class HookList;
+  friend class DeferredCalls;
   friend struct Kind;
 
+  // The ids of this component's sequences and deferred calls, so ending them
+  // never walks those of every other component. Made on first use: most
+  // components have neither, and then destroying them skips both.
+  struct TimedIds {
+    OwnedIds<SequenceId> sequences;
+    OwnedIds<std::uint64_t> calls;
+  };
+  TimedIds& timedIds();
+
   SceneObject* object_ = nullptr;
+  std::unique_ptr<TimedIds> timedIds_;
   std::int32_t hookSlot_[3] = {-1, -1, -1};
   std::uint8_t hookMask_ = 0;
   std::uint16_t pointerMask_ = 0;

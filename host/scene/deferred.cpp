@@ -1,31 +1,49 @@
 #include "host/scene/deferred.h"
 
+#include <algorithm>
+
 #include "host/scene/component.h"
 #include "host/scene/registry.h"
 #include "host/time/clock.h"
 
 namespace host {
 
+namespace {
+// The entry of `id` if it is still waiting to run, or null. Ids rise along the
+// vector and removal keeps the order: binary search.
+template <class Entries>
+auto* waiting(Entries& entries, std::uint64_t id) {
+  auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                             [](const auto& e, std::uint64_t v) { return e.id < v; });
+  return it != entries.end() && it->id == id && !it->cancelled ? &*it : nullptr;
+}
+}  // namespace
+
 void DeferredCalls::schedule(Component& target, const Operation& op, float delaySeconds,
                              float repeatSeconds) {
   const double delay = delaySeconds < 0.0f ? 0.0 : delaySeconds;
+  const std::uint64_t id = nextId_++;
   entries_.push_back({Ref<Component>(&target), &op, clock_.time() + delay,
-                      repeatSeconds > 0.0f ? repeatSeconds : 0.0, clock_.frame(), false});
+                      repeatSeconds > 0.0f ? repeatSeconds : 0.0, clock_.frame(), id, false});
+  target.timedIds().calls.add(id, [this](std::uint64_t i) { return waiting(entries_, i) != nullptr; });
 }
 
 void DeferredCalls::cancel(const Component& target, std::string_view operation) {
-  for (Entry& e : entries_)
-    if (e.target.get() == &target && e.op->name == operation) e.cancelled = true;
+  if (!target.timedIds_) return;
+  for (std::uint64_t id : target.timedIds_->calls.ids())
+    if (auto* e = waiting(entries_, id); e && e->op->name == operation) e->cancelled = true;
 }
 
-void DeferredCalls::cancelAll(const Component& target) {
-  for (Entry& e : entries_)
-    if (e.target.get() == &target) e.cancelled = true;
+void DeferredCalls::cancelAll(Component& target) {
+  if (!target.timedIds_) return;
+  for (std::uint64_t id : target.timedIds_->calls.take())
+    if (auto* e = waiting(entries_, id)) e->cancelled = true;
 }
 
 bool DeferredCalls::pending(const Component& target, std::string_view operation) const {
-  for (const Entry& e : entries_)
-    if (!e.cancelled && e.target.get() == &target && e.op->name == operation) return true;
+  if (!target.timedIds_) return false;
+  for (std::uint64_t id : target.timedIds_->calls.ids())
+    if (auto* e = waiting(entries_, id); e && e->op->name == operation) return true;
   return false;
 }
 

@@ -24,7 +24,7 @@ SceneObject& Scene::makeObject(std::string name, SceneObject* parent, bool defer
     ref.parent_ = parent;
     parent->children_.push_back(std::move(obj));
   } else {
-    roots_.push_back(std::move(obj));
+    addRoot(std::move(obj));
   }
   const bool parentActive = parent ? parent->activeInHierarchy_ : true;
   if (!ref.lifecycleDeferred_ && parentActive) ref.activeInHierarchy_ = true;
@@ -60,7 +60,7 @@ SceneObject* Scene::find(std::string_view path) const {
   }
   const std::string_view head = path.substr(0, slash);
   for (const auto& r : roots_) {
-    if (r->name_ != head) continue;
+    if (!r || r->name_ != head) continue;
     Transform* t = r->transform_.find(path.substr(slash + 1));
     if (t && t->object().activeInHierarchy_) return &t->object();
   }
@@ -161,7 +161,7 @@ void Scene::deactivateTree(SceneObject& o) {
   for (std::size_t i = o.components_.size(); i-- > 0;) {
     Component& c = *o.components_[i];
     if (c.destroyed_) continue;
-    parts_.sequences.stopOwnedBy(&c);
+    c.stopAllSequences();
     if (c.enabled_) disableComponent(c);
   }
 }
@@ -194,20 +194,46 @@ void Scene::onComponentEnabledChanged(Component& c, bool enabled) {
 }
 
 std::unique_ptr<SceneObject> Scene::detach(SceneObject& o) {
-  auto& list = o.parent_ ? o.parent_->children_ : roots_;
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
-  assert(it != list.end());
-  std::unique_ptr<SceneObject> owned = std::move(*it);
-  list.erase(it);
+  std::unique_ptr<SceneObject> owned;
+  if (o.parent_) {
+    auto& list = o.parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
+    assert(it != list.end());
+    owned = std::move(*it);
+    list.erase(it);
+  } else {
+    assert(o.rootSlot_ < roots_.size() && roots_[o.rootSlot_].get() == &o);
+    owned = std::move(roots_[o.rootSlot_]);
+    ++rootHoles_;
+  }
   o.parent_ = nullptr;
   return owned;
+}
+
+void Scene::addRoot(std::unique_ptr<SceneObject> o) {
+  o->rootSlot_ = roots_.size();
+  roots_.push_back(std::move(o));
+}
+
+void Scene::squeezeRoots() const {
+  if (rootHoles_ == 0) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    if (!roots_[i]) continue;
+    roots_[i]->rootSlot_ = out;
+    if (out != i) roots_[out] = std::move(roots_[i]);
+    ++out;
+  }
+  roots_.resize(out);
+  rootHoles_ = 0;
 }
 
 void Scene::reparent(SceneObject& o, SceneObject* newParent) {
   std::unique_ptr<SceneObject> owned = detach(o);
   ++hierarchyVersion_;
   o.parent_ = newParent;
-  (newParent ? newParent->children_ : roots_).push_back(std::move(owned));
+  if (newParent) newParent->children_.push_back(std::move(owned));
+  else addRoot(std::move(owned));
   onActiveChanged(o);
 }
 
@@ -259,8 +285,8 @@ void Scene::destroyComponentNow(Component& c) {
   if (c.destroyed_) return;
   disableComponent(c);
   removeHooks(c);
-  parts_.sequences.stopOwnedBy(&c);
-  parts_.deferred.cancelAll(c);
+  c.stopAllSequences();
+  c.cancelInvoke();
   if (c.awoken_) c.onDestroy();
   c.destroyed_ = true;
 }
@@ -273,42 +299,69 @@ void Scene::destroyTree(SceneObject& o) {
   for (std::size_t i = o.components_.size(); i-- > 0;) destroyComponentNow(*o.components_[i]);
 }
 
-void Scene::flushDestroys() {
+namespace {
+// A batch taken from a pending list gives its room back once carried out, so
+// a game that destroys many objects every frame does not grow the list anew
+// each frame.
+template <class T>
+void giveBack(std::vector<T>& batch, std::vector<T>& pending) {
+  batch.clear();
+  if (pending.empty()) pending.swap(batch);
+}
+}  // namespace
+
+void Scene::queueTimedDestroys() {
   const double now = parts_.clock.time();
-  for (std::size_t i = 0; i < timedDestroys_.size();) {
+  // Due ones are queued in the order they were asked for; the rest keep
+  // theirs. destroy() without a delay never adds to this list.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < timedDestroys_.size(); ++i) {
     if (timedDestroys_[i].due <= now + kTimeEpsilon) {
       if (SceneObject* o = timedDestroys_[i].object.get()) destroy(*o);
-      timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
-      ++i;
+      timedDestroys_[kept++] = timedDestroys_[i];
     }
   }
+  timedDestroys_.resize(kept);
+}
+
+void Scene::destroyPendingComponents() {
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingComponents_);
+  for (auto& ref : batch) {
+    Component* c = ref.get();
+    if (!c || c->destroyed_) continue;
+    destroyComponentNow(*c);
+    std::erase_if(c->object().components_, [c](const auto& p) { return p.get() == c; });
+  }
+  giveBack(batch, pendingComponents_);
+}
+
+void Scene::destroyPendingObjects() {
+  std::vector<Ref<SceneObject>> batch;
+  batch.swap(pendingObjects_);
+  for (auto& ref : batch) {
+    SceneObject* o = ref.get();
+    if (!o || o->destroyed_) continue;
+    destroyTree(*o);
+    detach(*o);  // the unique_ptr dies here, releasing every handle below
+  }
+  giveBack(batch, pendingObjects_);
+}
+
+void Scene::flushDestroys() {
+  queueTimedDestroys();
   // onDestroy may ask for more destroys; those are carried out in this pass too.
   while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-    std::vector<Ref<Component>> comps;
-    comps.swap(pendingComponents_);
-    for (auto& ref : comps) {
-      Component* c = ref.get();
-      if (!c || c->destroyed_) continue;
-      destroyComponentNow(*c);
-      SceneObject& o = c->object();
-      auto& list = o.components_;
-      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-    }
-    std::vector<Ref<SceneObject>> objs;
-    objs.swap(pendingObjects_);
-    for (auto& ref : objs) {
-      SceneObject* o = ref.get();
-      if (!o || o->destroyed_) continue;
-      destroyTree(*o);
-      detach(*o);  // the unique_ptr dies here, releasing every handle below
-    }
+    destroyPendingComponents();
+    destroyPendingObjects();
   }
+  squeezeRoots();
 }
 
 void Scene::clearForSceneLoad() {
   for (std::size_t i = 0; i < roots_.size(); ++i)
-    if (!roots_[i]->survives_) destroy(*roots_[i]);
+    if (roots_[i] && !roots_[i]->survives_) destroy(*roots_[i]);
   flushDestroys();
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                      [](const Ref<Component>& r) { return !r; }),

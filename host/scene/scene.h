@@ -49,7 +49,10 @@ class Scene {
   SceneObject& createDeferred(std::string name, SceneObject* parent = nullptr);
   void releaseLifecycle(SceneObject& root);
 
-  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const {
+    squeezeRoots();
+    return roots_;
+  }
 
   // Lookups over objects active in the hierarchy (unless said otherwise).
   SceneObject* find(std::string_view nameOrPath) const;
@@ -76,7 +79,8 @@ class Scene {
   // Depth first, parents before children, every object.
   template <class F>
   void visit(F&& f) const {
-    for (std::size_t i = 0; i < roots_.size(); ++i) visitTree(*roots_[i], f);
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+      if (SceneObject* r = roots_[i].get()) visitTree(*r, f);
   }
 
   // Destruction happens at the end of the frame (or after `delaySeconds` of
@@ -118,12 +122,22 @@ class Scene {
   void removeHooks(Component& c);
   void destroyTree(SceneObject& o);
   void destroyComponentNow(Component& c);
+  void queueTimedDestroys();
+  void destroyPendingComponents();
+  void destroyPendingObjects();
   std::unique_ptr<SceneObject> detach(SceneObject& o);
+  void addRoot(std::unique_ptr<SceneObject> o);
+  void squeezeRoots() const;
   SceneObject& makeObject(std::string name, SceneObject* parent, bool deferred);
 
   SceneParts parts_;
   std::string name_;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  // A root that leaves the list leaves an empty slot (a hole), squeezed out
+  // by the next reader of roots() and at the end of a destroy pass, so that
+  // unloading N roots costs one squeeze instead of N shifts of the list.
+  // Internal walks skip holes; roots() never shows one.
+  mutable std::vector<std::unique_ptr<SceneObject>> roots_;
+  mutable std::size_t rootHoles_ = 0;
   HookList fixedUpdates_{0};
   HookList updates_{1};
   HookList lateUpdates_{2};

@@ -112,6 +112,7 @@ class SceneObject final : public Object {
   std::string name_;
   std::string tag_ = kUntagged;
   SceneObject* parent_ = nullptr;
+  std::size_t rootSlot_ = 0;  // its place in the scene's root list while a root
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};

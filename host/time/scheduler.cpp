@@ -16,14 +16,15 @@ SequenceScheduler::~SequenceScheduler() {
     if (e.handle) e.handle.destroy();
 }
 
-SequenceId SequenceScheduler::start(Component* owner, Sequence sequence) {
+SequenceId SequenceScheduler::start(OwnedIds<SequenceId>& owned, Sequence sequence) {
   Sequence::Handle h = sequence.release();
   if (!h) return 0;
   h.promise().scheduler = this;
   if (retired_ > 32 && retired_ * 2 >= entries_.size()) compact();
   const SequenceId id = nextId_++;
-  entries_.push_back({h, owner, 0.0, clock_.frame(), id, false, false, false});
+  entries_.push_back({h, 0.0, clock_.frame(), id, false, false, false});
   ++active_;
+  owned.add(id, [this](SequenceId i) { return find(i) != nullptr; });
   const std::size_t index = entries_.size() - 1;
   runEntry(index);
   return entries_[index].handle ? id : 0;
@@ -55,7 +56,6 @@ void SequenceScheduler::retire(Entry& e) {
   if (!e.handle) return;
   e.handle.destroy();
   e.handle = {};
-  e.owner = nullptr;
   --active_;
   ++retired_;
 }
@@ -73,23 +73,29 @@ void SequenceScheduler::resumeDue() {
   if (retired_ > 0 && retired_ * 2 >= entries_.size()) compact();
 }
 
-void SequenceScheduler::stop(SequenceId id) {
+SequenceScheduler::Entry* SequenceScheduler::find(SequenceId id) {
   // Ids rise with every start and compaction keeps the order: binary search.
   auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                              [](const Entry& e, SequenceId v) { return e.id < v; });
-  if (it == entries_.end() || it->id != id || !it->handle) return;
-  // A sequence that stops itself is destroyed once it has suspended.
-  if (it->running) it->cancelled = true;
-  else retire(*it);
+  if (it == entries_.end() || it->id != id || !it->handle) return nullptr;
+  return &*it;
 }
 
-void SequenceScheduler::stopOwnedBy(const Component* owner) {
-  if (active_ == 0) return;
-  for (Entry& e : entries_) {
-    if (e.owner != owner || !e.handle) continue;
-    if (e.running) e.cancelled = true;
-    else retire(e);
+void SequenceScheduler::stop(SequenceId id) {
+  Entry* e = find(id);
+  if (!e) return;
+  // A sequence that stops itself is destroyed once it has suspended.
+  if (e->running) e->cancelled = true;
+  else retire(*e);
+}
+
+void SequenceScheduler::stopAll(OwnedIds<SequenceId>& owned) {
+  if (active_ == 0) {
+    owned.clear();  // every listed sequence has ended
+    return;
   }
+  // Taken first: ending a sequence may start another for the same owner.
+  for (SequenceId id : owned.take()) stop(id);
 }
 
 void SequenceScheduler::compact() {

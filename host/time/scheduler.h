@@ -1,14 +1,16 @@
 #pragma once
 // Runs timed sequences. Entries keep their start order, so sequences that are
-// due in the same frame resume in the order they were started.
+// due in the same frame resume in the order they were started. The scheduler
+// knows no owners: an owner hands in the list that keeps its sequences' ids,
+// so ending one owner's sequences costs only its own.
 #include <cstdint>
 #include <vector>
 
+#include "host/time/owned_ids.h"
 #include "host/time/sequence.h"
 
 namespace host {
 
-class Component;
 class Clock;
 
 class SequenceScheduler {
@@ -19,9 +21,12 @@ class SequenceScheduler {
   SequenceScheduler& operator=(const SequenceScheduler&) = delete;
 
   // Runs the sequence to its first wait; returns 0 if it finished at once.
-  SequenceId start(Component* owner, Sequence sequence);
+  // Its id goes into `owned` before it first runs, so a sequence that ends
+  // its owner's sequences straight away ends itself too.
+  SequenceId start(OwnedIds<SequenceId>& owned, Sequence sequence);
   void stop(SequenceId id);
-  void stopOwnedBy(const Component* owner);
+  // Ends the sequences listed in `owned`, in start order, and empties it.
+  void stopAll(OwnedIds<SequenceId>& owned);
   // Resumes every sequence whose wait is over and that did not begin waiting
   // in this frame.
   void resumeDue();
@@ -33,7 +38,6 @@ class SequenceScheduler {
  private:
   struct Entry {
     Sequence::Handle handle;
-    Component* owner = nullptr;
     double wakeTime = 0.0;
     std::uint64_t waitFrame = 0;
     SequenceId id = 0;
@@ -41,6 +45,7 @@ class SequenceScheduler {
     bool running = false;
     bool cancelled = false;
   };
+  Entry* find(SequenceId id);
   void runEntry(std::size_t index);
   void retire(Entry& e);
   void compact();

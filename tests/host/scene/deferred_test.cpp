@@ -76,5 +76,49 @@ TEST_F(DeferredTest, TimeScaleZeroHoldsCalls) {
   EXPECT_EQ(c.calls.size(), 1u);
 }
 
+// A call that unloads the scene at once (as a deferred scene load does)
+// destroys components whose calls wait further down the same pass, its own
+// among them: none of those runs or stays behind, and a survivor's go on.
+class Unloader : public Component {
+ public:
+  void Unload() { scene().clearForSceneLoad(); }  // destroys this component too
+};
+
+TEST_F(DeferredTest, ACallThatUnloadsTheSceneEndsTheCallsOfEveryoneItDestroys) {
+  engine.registry.add<Unloader>("Unloader").op("Unload", &Unloader::Unload);
+  obj.setSurvivesSceneLoad(true);
+  SceneObject& level = engine.scene.createObject("Level");
+  auto& unloader = level.addComponent<Unloader>();
+  auto& victim = engine.scene.createObject("Victim", &level).addComponent<Caller>();
+  unloader.invokeRepeating("Unload", 0.0f, 1.0f);
+  victim.invokeRepeating("Ping", 0.0f, 0.01f);
+  victim.invoke("Ping", 10.0f);
+  c.invokeRepeating("Ping", 0.0f, 0.01f);
+  frames(1);
+  EXPECT_EQ(engine.deferred.size(), 1u) << "only the survivor's call is left";
+  EXPECT_TRUE(c.isInvoking("Ping"));
+  frames(2);
+  EXPECT_EQ(c.calls, (std::vector<std::uint64_t>{2, 3, 4}));
+}
+
+// A component that keeps scheduling calls holds the ids of many that have
+// run; asking about, cancelling and destroying still reach the live ones.
+TEST_F(DeferredTest, ManyFinishedCallsLeaveTheLiveOnesReachable) {
+  for (int i = 0; i < 40; ++i) {
+    c.invoke("Ping", 0.0f);
+    frames(1);
+  }
+  ASSERT_EQ(c.calls.size(), 40u);
+  c.invoke("Ping", 5.0f);
+  c.invokeRepeating("Ping", 1.0f, 1.0f);
+  EXPECT_TRUE(c.isInvoking("Ping"));
+  c.cancelInvoke("Ping");
+  EXPECT_FALSE(c.isInvoking("Ping"));
+  for (int i = 0; i < 20; ++i) c.invoke("Ping", 0.5f + 0.01f * static_cast<float>(i));
+  engine.scene.destroy(obj);
+  frames(2);  // destroyed at the end of the first, dropped by the second's calls
+  EXPECT_EQ(engine.deferred.size(), 0u);
+}
+
 }  // namespace
 }  // namespace host

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "host/engine/engine.h"
 
 namespace host {
@@ -69,6 +73,61 @@ TEST_F(SceneTest, DestroyingAComponentAloneKeepsItsObject) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(sand.getComponent<Special>(), nullptr);
   EXPECT_TRUE(Ref<SceneObject>(&sand));
+}
+
+// A pass that destroys several roots at once, seen from the inside: a
+// component's onDestroy sees the roots already gone as gone and the rest in
+// their order, and a root it makes there can be found, moved and destroyed.
+class Witness : public Component {
+ public:
+  std::function<void(Witness&)> onDestroyDo;
+  void onDestroy() override {
+    if (onDestroyDo) onDestroyDo(*this);
+  }
+};
+
+std::vector<std::string> rootNames(const Scene& scene) {
+  std::vector<std::string> names;
+  for (const auto& r : scene.roots()) names.push_back(r->name());
+  return names;
+}
+
+TEST(SceneDestroyPass, RootsSeenDuringAndAfterThePassHoldOnlyLiveObjects) {
+  Engine engine;
+  Scene& scene = engine.scene;
+  SceneObject* made[5];
+  const char* names[] = {"A", "Keep1", "B", "C", "Keep2"};
+  for (int i = 0; i < 5; ++i) made[i] = &scene.createObject(names[i]);
+  Ref<SceneObject> a(made[0]);
+  std::vector<std::string> seen;
+  std::size_t countSeen = 0;
+  bool foundA = true;
+  made[3]->addComponent<Witness>().onDestroyDo = [&](Witness& w) {
+    seen = rootNames(w.scene());
+    countSeen = w.scene().objectCount();
+    foundA = a.alive();
+    w.scene().createObject("Spawned");
+  };
+  for (int i : {0, 2, 3}) scene.destroy(*made[i]);
+  runFrame(engine, 1.0 / 60.0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Keep1", "C", "Keep2"}));
+  EXPECT_EQ(countSeen, 3u);
+  EXPECT_FALSE(foundA) << "an object destroyed earlier in the pass is dead already";
+  EXPECT_EQ(rootNames(scene), (std::vector<std::string>{"Keep1", "Keep2", "Spawned"}));
+
+  SceneObject* spawned = scene.find("Spawned");
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(spawned->transform().siblingIndex(), 2u);
+  made[1]->transform().setParent(&made[4]->transform());  // a root leaves the list
+  EXPECT_EQ(scene.find("Keep2/Keep1"), made[1]);
+  EXPECT_EQ(spawned->transform().siblingIndex(), 1u);
+  made[1]->transform().setParent(nullptr);  // and comes back last
+  scene.destroy(*spawned);
+  runFrame(engine, 1.0 / 60.0);
+  EXPECT_EQ(rootNames(scene), (std::vector<std::string>{"Keep2", "Keep1"}));
+  EXPECT_EQ(made[1]->transform().siblingIndex(), 1u);
+  scene.clearForSceneLoad();
+  EXPECT_TRUE(scene.roots().empty());
 }
 
 }  // namespace

@@ -126,5 +126,48 @@ TEST(Sequence, ASequenceMayDeactivateItsOwnObject) {
   EXPECT_EQ(engine.sequences.activeCount(), 0u);
 }
 
+// A sequence that unloads the scene at once (a loading screen's coroutine)
+// destroys its own component while it runs, and others whose sequences are due
+// later in the same frame: it ends at its next wait, theirs never resume.
+class Unloader : public Component {
+ public:
+  Sequence Run() {
+    co_await nextFrame();
+    scene().clearForSceneLoad();  // this component is gone from here on
+    co_await nextFrame();
+  }
+};
+
+TEST_F(SequenceTest, ASequenceThatUnloadsTheSceneEndsTheSequencesItDestroys) {
+  obj.setSurvivesSceneLoad(true);
+  SceneObject& level = engine.scene.createObject("Level");
+  auto& unloader = level.addComponent<Unloader>();
+  auto& victim = engine.scene.createObject("Victim", &level).addComponent<Waiter>();
+  runFrame(engine, kFrame);
+  unloader.startSequence(unloader.Run());
+  victim.startSequence(victim.Forever());
+  w.startSequence(w.Forever());
+  frames(1);
+  EXPECT_EQ(engine.sequences.activeCount(), 1u) << "only the survivor's sequence is left";
+  frames(2);
+  EXPECT_EQ(w.marks.size(), 3u);
+}
+
+// A component that keeps starting short sequences holds the ids of many that
+// have ended; deactivating it still ends the ones that run.
+TEST_F(SequenceTest, ManyFinishedSequencesLeaveTheRunningOnesReachable) {
+  runFrame(engine, kFrame);
+  for (int i = 0; i < 40; ++i) {
+    w.startSequence(w.Realtime());
+    frames(20);
+  }
+  ASSERT_EQ(w.marks.size(), 40u);
+  EXPECT_EQ(engine.sequences.activeCount(), 0u);
+  for (int i = 0; i < 3; ++i) w.startSequence(w.Forever());
+  w.startSequence(w.WaitHalfSecond());
+  obj.setActive(false);
+  EXPECT_EQ(engine.sequences.activeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace host
