@@ -1,6 +1,6 @@
 #include "host/core/handle.h"
 
-#include <cassert>
+#include "host/core/check.h"
 
 namespace host {
 
@@ -24,8 +24,7 @@ HandleTable::Id HandleTable::acquire(Object* obj) {
 }
 
 void HandleTable::release(Id id) {
-  assert(resolve(id) != nullptr);
-  if (resolve(id) == nullptr) return;
+  GW_CHECK(resolve(id) != nullptr);
   Slot& s = slots_[id.index];
   s.object = nullptr;
   ++s.generation;  // every outstanding Ref to this slot is now dead

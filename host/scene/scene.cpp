@@ -1,8 +1,8 @@
 #include "host/scene/scene.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "host/core/check.h"
 #include "host/scene/deferred.h"
 #include "host/time/clock.h"
 #include "host/time/scheduler.h"
@@ -198,11 +198,11 @@ std::unique_ptr<SceneObject> Scene::detach(SceneObject& o) {
   if (o.parent_) {
     auto& list = o.parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
-    assert(it != list.end());
+    GW_CHECK_OR_RETURN(it != list.end(), nullptr);
     owned = std::move(*it);
     list.erase(it);
   } else {
-    assert(o.rootSlot_ < roots_.size() && roots_[o.rootSlot_].get() == &o);
+    GW_CHECK_OR_RETURN(o.rootSlot_ < roots_.size() && roots_[o.rootSlot_].get() == &o, nullptr);
     owned = std::move(roots_[o.rootSlot_]);
     ++rootHoles_;
   }
@@ -230,6 +230,7 @@ void Scene::squeezeRoots() const {
 
 void Scene::reparent(SceneObject& o, SceneObject* newParent) {
   std::unique_ptr<SceneObject> owned = detach(o);
+  if (!owned) return;
   ++hierarchyVersion_;
   o.parent_ = newParent;
   if (newParent) newParent->children_.push_back(std::move(owned));

@@ -1,8 +1,8 @@
 #include "host/time/scheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "host/core/check.h"
 #include "host/time/clock.h"
 
 namespace host {
@@ -31,8 +31,7 @@ SequenceId SequenceScheduler::start(OwnedIds<SequenceId>& owned, Sequence sequen
 }
 
 void SequenceScheduler::suspendCurrent(double seconds, bool unscaled) {
-  assert(current_ < entries_.size());
-  if (current_ >= entries_.size()) return;
+  GW_CHECK(current_ < entries_.size());
   Entry& e = entries_[current_];
   e.unscaled = unscaled;
   e.wakeTime = (unscaled ? clock_.unscaledTime() : clock_.time()) + (seconds < 0 ? 0.0 : seconds);
