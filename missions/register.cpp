@@ -6,19 +6,27 @@
 #include "host/kits/character_controller.h"
 #include "host/kits/material.h"
 #include "host/kits/mesh_renderer.h"
+#include "host/physics/rigidbody.h"
 #include "host/scene/registry.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "missions/animat_objects.h"
 #include "missions/change_animation.h"
+#include "missions/collision_detector.h"
+#include "missions/dig_water.h"
 #include "missions/follow_way_points.h"
+#include "missions/generic_parking.h"
 #include "missions/mission_ai.h"
 #include "missions/move_ofset.h"
+#include "missions/pick_objects.h"
 #include "missions/player_follower.h"
 #include "missions/ponit.h"
 #include "missions/progress_bar.h"
 #include "missions/rotator.h"
+#include "missions/sand_particles.h"
+#include "missions/scratcher_logic.h"
 #include "missions/vehicle_spawn.h"
+#include "missions/water_flow.h"
 #include "missions/way_points.h"
 #include "missions/wheel_mover.h"
 
@@ -93,6 +101,28 @@ void motionPaths(host::Registry& r) {
   r.add<Ponit>("Ponit").field("Assigned", &Ponit::Assigned, host::kOptional);
 }
 
+// Material and contact scripts. GenericParking's `car` is needed only with
+// `fixrigidbody`, and its `completion` may be left empty in a level that only
+// logs the arrival.
+void contactScripts(host::Registry& r) {
+  r.add<SandParticles>("SandParticles");
+  r.add<DigWater>("DigWater").field("objScale", &DigWater::objScale, host::kOptional);
+  r.add<scratcherLogic>("scratcherLogic");
+  r.add<WaterFlow>("WaterFlow")
+      .field("m_SpeedU", &WaterFlow::m_SpeedU, host::kOptional)
+      .field("m_SpeedV", &WaterFlow::m_SpeedV, host::kOptional);
+  r.add<CollisionDetector>("CollisionDetector")
+      .field("moveUp", &CollisionDetector::moveUp, host::kOptional)
+      .field("upCommingObject", &CollisionDetector::upCommingObject, host::kOptional);
+  r.add<PickObjects>("PickObjects");
+  using G = GenericParking;
+  r.add<G>("GenericParking")
+      .field("completion", &G::completion, host::kOptional)
+      .field("Tag", &G::Tag)
+      .field("fixrigidbody", &G::fixrigidbody, host::kOptional)
+      .field("car", &G::car, host::kOptional);
+}
+
 }  // namespace
 
 void registerMissionKinds(host::Registry& r) {
@@ -122,6 +152,7 @@ void registerMissionKinds(host::Registry& r) {
   progressBar(r);
   motionLoops(r);
   motionPaths(r);
+  contactScripts(r);
 }
 
 }  // namespace groundworks
