@@ -1,7 +1,8 @@
 // GenericParking's completion as content wires it: a scene file whose calls
 // count an objective, fail the level and switch an object off does all three
-// on arrival; `groundworks check` refuses calls to operations, kinds or
-// arguments that do not exist, naming the spot and the call.
+// on arrival; the example of docs/wiring.md does what the page says;
+// `groundworks check` refuses calls to operations, kinds or arguments that do
+// not exist, naming the spot and the call.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,10 @@
 #include "missions/generic_parking.h"
 #include "missions/progress_bar.h"
 #include "tests/flow/flow_fixture.h"
+
+#ifndef GW_SOURCE_DIR
+#define GW_SOURCE_DIR "."
+#endif
 
 namespace groundworks {
 namespace {
@@ -44,10 +49,9 @@ struct OneScene {
   }
 };
 
-// A controller, a bar, a barrier and a machine, and the spot whose
-// completion holds `calls`.
-std::string parkingScene(const std::string& calls) {
-  return R"({"objects": [
+// The level flow controller, its panels and effects all on itself or on
+// one inactive panel.
+constexpr const char* kFlow = R"(
   {"name": "Panel", "active": false},
   {"name": "Flow", "components": [
     {"kind": "Image"}, {"kind": "ParticleSystem", "fields": {"emitting": false}}, {"kind": "AudioSource"},
@@ -55,15 +59,38 @@ std::string parkingScene(const std::string& calls) {
       "loadingAds": "/Panel", "explosions": "/Panel", "execBase": "/Panel", "pnGamePlay": "/Panel",
       "pnPause": "/Panel", "pnGameOver": "/Panel", "pnLevelComplete": "/Panel", "nextButton": "/Panel",
       "moreLevels": "/Panel", "pnPleaseWait": "/Panel", "audioSource": ".", "bgSource": ".",
-      "blkScreen": ".", "congratsParticles": "."}}]},
-  {"name": "Bar", "components": [{"kind": "Image"}, {"kind": "Text"},
-    {"kind": "ProgressBar", "fields": {"progressCount": ".", "fillImage": ".", "totalObjects": 4}}]},
+      "blkScreen": ".", "congratsParticles": "."}}]})";
+
+// A bar with four objectives named `name`.
+std::string bar(const std::string& name) {
+  return R"({"name": ")" + name + R"(", "components": [{"kind": "Image"}, {"kind": "Text"},
+    {"kind": "ProgressBar", "fields": {"progressCount": ".", "fillImage": ".", "totalObjects": 4}}]})";
+}
+
+// The controller, a bar, a barrier and a machine, and the spot whose
+// completion holds `calls`.
+std::string parkingScene(const std::string& calls) {
+  return std::string(R"({"objects": [)") + kFlow + ", " + bar("Bar") + R"(,
   {"name": "Barrier"},
   {"name": "Machine", "tag": "Player", "components": [{"kind": "Rigidbody"}]},
   {"name": "Spot", "components": [{"kind": "GenericParking", "fields": {
     "Tag": "Player", "fixrigidbody": true, "car": "../Machine", "completion": [)" +
          calls + "]}}]}]}";
 }
+
+// The scene built in a gameplay engine with every kind the game registers.
+struct Built : testing_support::FlowWorld {
+  bool load(const OneScene& content) {
+    app::registerGameKinds(engine.registry);
+    const host::SceneLoader loader(engine.registry, content.root);
+    std::vector<host::ContentError> errors;
+    auto prepared = loader.prepare("Main", errors);
+    const bool ok = prepared && loader.instantiate(*prepared, engine.scene, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e.describe();
+    frame();
+    return ok;
+  }
+};
 
 constexpr const char* kGoodCalls = R"(
   {"target": "/Bar", "component": "ProgressBar", "operation": "Progress", "arg": 100},
@@ -76,13 +103,8 @@ TEST(GenericParkingWiring, ContentWiresAnyOperationWithItsArgument) {
   const std::string said = content.check(code);
   EXPECT_EQ(code, 0) << said;
 
-  testing_support::FlowWorld w;
-  app::registerGameKinds(w.engine.registry);
-  const host::SceneLoader loader(w.engine.registry, content.root);
-  std::vector<host::ContentError> errors;
-  auto prepared = loader.prepare("Main", errors);
-  ASSERT_TRUE(prepared && loader.instantiate(*prepared, w.engine.scene, errors));
-  w.frame();
+  Built w;
+  ASSERT_TRUE(w.load(content));
   auto* spot = w.engine.scene.findObjectOfType<GenericParking>();
   auto* bar = w.engine.scene.findObjectOfType<ProgressBar>();
   auto* gm = w.engine.scene.findObjectOfType<GameManager>();
@@ -96,6 +118,39 @@ TEST(GenericParkingWiring, ContentWiresAnyOperationWithItsArgument) {
   EXPECT_TRUE(gm->isOver()) << "GameOver";
   EXPECT_FALSE(barrier->activeSelf()) << "SetActive(false)";
   EXPECT_TRUE(machine->getComponent<host::Rigidbody>()->isKinematic);
+}
+
+// The example in docs/wiring.md, placed in a level beside its truck, pile
+// and bar, does what the page says.
+TEST(GenericParkingWiring, TheWiringPagesExampleWorksAsDescribed) {
+  std::ifstream in(std::string(GW_SOURCE_DIR) + "/docs/wiring.md");
+  std::stringstream page;
+  page << in.rdbuf();
+  const std::string text = page.str();
+  const std::size_t at = text.find("```json\n");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t from = at + 8, to = text.find("```", from);
+  const std::string example = text.substr(from, to - from);
+  const OneScene content(std::string(R"({"objects": [)") + kFlow + R"(, {"name": "Level", "children": [
+    {"name": "Truck", "tag": "Player", "components": [{"kind": "Rigidbody"}]},
+    {"name": "Pile", "active": false},
+    {"name": "Hud", "children": [)" + bar("Progress") + "]}, " + example + "]}]}");
+  int code = -1;
+  const std::string said = content.check(code);
+  ASSERT_EQ(code, 0) << said;
+
+  Built w;
+  ASSERT_TRUE(w.load(content));
+  auto* spot = w.engine.scene.findObjectOfType<GenericParking>();
+  auto* progress = w.engine.scene.findObjectOfType<ProgressBar>();
+  host::SceneObject* truck = w.engine.scene.find("Level/Truck");
+  ASSERT_TRUE(spot && progress && truck);
+  ASSERT_FALSE(w.engine.scene.find("Level/Pile")) << "hidden until the arrival";
+  spot->onTriggerEnter(*truck);
+  EXPECT_TRUE(truck->getComponent<host::Rigidbody>()->isKinematic) << "frozen where it stopped";
+  EXPECT_EQ(progress->currCount(), 1);
+  EXPECT_TRUE(w.engine.scene.find("Level/Pile")) << "the pile appears";
+  EXPECT_FALSE(spot->object().activeSelf()) << "the spot switched itself off";
 }
 
 struct BadCall {
