@@ -1,35 +1,13 @@
 #include "app/headless_run.h"
 
-#include <stdlib.h>
-
 #include <ostream>
 
 #include "app/engine_setup.h"
 #include "host/scenario/scenario_runner.h"
+#include "host/services/scratch_dir.h"
 
 namespace app {
 namespace {
-
-// A scenario sets store values; played against the player's own store it
-// would overwrite their progress. Without --data-dir a run gets a private
-// folder of its own, removed when it ends.
-class ScratchDataDir {
- public:
-  ScratchDataDir() {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "groundworks-XXXXXX").string();
-    if (ec) pattern = "/tmp/groundworks-XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchDataDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // What led up to a failure, so a failing CI case can be read without its log file.
 void printLastEvents(const host::EventLog& events, std::ostream& err) {
@@ -54,7 +32,10 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bo
   if (options.seed) scenario->seed = *options.seed;
   if (options.analyticsStatus) scenario->analyticsStatus = options.analyticsStatus;
 
-  std::optional<ScratchDataDir> scratch;
+  // A scenario sets store values; played against the player's own store it
+  // would overwrite their progress. Without --data-dir a run gets a private
+  // folder of its own, removed when it ends.
+  std::optional<host::ScratchDir> scratch;
   if (options.dataDir.empty()) {
     scratch.emplace();
     if (scratch->path().empty()) {

@@ -1,7 +1,5 @@
 #include "app/windowed_run.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -10,31 +8,12 @@
 #include "app/frame_stats.h"
 #include "host/content/game_settings.h"
 #include "host/scenario/scenario_runner.h"
+#include "host/services/scratch_dir.h"
 #include "render/desktop.h"
 #include "render/screenshot.h"
 
 namespace app {
 namespace {
-
-// A scenario sets store values; played without --data-dir it gets a private
-// folder, so it never overwrites the player's progress.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "groundworks-XXXXXX").string();
-    if (ec) pattern = "/tmp/groundworks-XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::string firstScene(const std::filesystem::path& contentRoot, std::ostream& err) {
   host::GameSettings settings;
@@ -104,7 +83,9 @@ WindowedResult runWindowed(const Options& common, const DesktopOptions& d, std::
     }
     if (d.seed) scenario->seed = *d.seed;
   }
-  std::optional<ScratchDir> scratch;
+  // A scenario sets store values; played without --data-dir it gets a private
+  // folder, so it never overwrites the player's progress.
+  std::optional<host::ScratchDir> scratch;
   if (scenario && common.dataDir.empty()) scratch.emplace();
   GameSetup setup;
   setup.contentRoot = scenario && !scenario->content.empty() ? scenario->content : defaultContentRoot();

@@ -11,6 +11,7 @@
 #include "host/content/json_reader.h"
 #include "host/content/loader.h"
 #include "host/engine/engine.h"
+#include "host/services/scratch_dir.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ std::string generate(int n) {
 
 void SceneLoad(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const auto dir = std::filesystem::temp_directory_path() / ("gw-bench-scene-" + std::to_string(n));
+  const ScratchDir scratch("gw-bench-scene");
+  const std::filesystem::path& dir = scratch.path();
   std::filesystem::create_directories(dir / "scenes");
   const std::string text = generate(n);
   std::ofstream(dir / "scenes" / "Bench.json", std::ios::binary) << text;
@@ -85,7 +87,6 @@ void SceneLoad(benchmark::State& state) {
   state.counters["bytes_per_object"] = static_cast<double>(text.size()) / n;
   state.counters["per_object"] = benchmark::Counter(
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
@@ -106,7 +107,8 @@ void SceneLoadParseOnly(benchmark::State& state) {
 
 void SceneLoadPrepareOnly(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const auto dir = std::filesystem::temp_directory_path() / ("gw-bench-prepare-" + std::to_string(n));
+  const ScratchDir scratch("gw-bench-prepare");
+  const std::filesystem::path& dir = scratch.path();
   std::filesystem::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "Bench.json", std::ios::binary) << generate(n);
   Engine engine;
@@ -118,13 +120,13 @@ void SceneLoadPrepareOnly(benchmark::State& state) {
   }
   state.counters["per_object"] = benchmark::Counter(
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  std::filesystem::remove_all(dir);
 }
 
 // instantiate() alone, from one scene prepared before timing starts.
 void SceneLoadInstantiateOnly(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const auto dir = std::filesystem::temp_directory_path() / ("gw-bench-build-" + std::to_string(n));
+  const ScratchDir scratch("gw-bench-build");
+  const std::filesystem::path& dir = scratch.path();
   std::filesystem::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "Bench.json", std::ios::binary) << generate(n);
   Engine engine;
@@ -143,7 +145,6 @@ void SceneLoadInstantiateOnly(benchmark::State& state) {
   }
   state.counters["per_object"] = benchmark::Counter(
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(SceneLoadParseOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
+#include "host/services/scratch_dir.h"
 
 namespace app {
 namespace {
@@ -16,9 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TempContent {
-  fs::path root = fs::temp_directory_path() / ("gw_check_" + std::to_string(::getpid()));
-  TempContent() { fs::create_directories(root); }
-  ~TempContent() { fs::remove_all(root); }
+  host::ScratchDir dir{"gw-check"};
+  const fs::path& root = dir.path();
   void write(const std::string& rel, const std::string& text) {
     fs::create_directories((root / rel).parent_path());
     std::ofstream(root / rel) << text;

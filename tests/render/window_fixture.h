@@ -4,7 +4,6 @@
 // statistics over rectangles of the drawn picture.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,26 +12,11 @@
 #include "app/engine_setup.h"
 #include "host/kits/register.h"
 #include "host/physics/physics_world.h"
+#include "host/services/scratch_dir.h"
 #include "host/ui/rect_transform.h"
 #include "render/desktop.h"
 
 namespace render::testing {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gw-render-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline app::GameSetup setupFor(const std::filesystem::path& content, const std::filesystem::path& data) {
   app::GameSetup s;
@@ -158,7 +142,7 @@ class WindowGame {
     SDL_PushEvent(&e);
   }
 
-  TempDir dir;
+  host::ScratchDir dir{"gw-render"};
   app::Game game;
   std::unique_ptr<host::PhysicsWorld> physics;
   Desktop desktop;

@@ -11,6 +11,7 @@
 
 #include "host/engine/engine.h"
 #include "host/services/analytics.h"
+#include "host/services/scratch_dir.h"
 
 namespace host {
 namespace {
@@ -98,8 +99,8 @@ TEST(Analytics, WithoutCollectionSwitchedOnNothingIsSent) {
 }
 
 TEST(Analytics, EventsGoToAJsonLinesFileWithTheirParameters) {
-  const auto dir = std::filesystem::temp_directory_path() / ("gw_analytics_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const ScratchDir scratch("gw-analytics");
+  const std::filesystem::path& dir = scratch.path();
   {
     AnalyticsFixture f;
     AnalyticsConfig c;
@@ -118,7 +119,6 @@ TEST(Analytics, EventsGoToAJsonLinesFileWithTheirParameters) {
   EXPECT_EQ(j["params"]["mode"], 2);
   EXPECT_EQ(j["params"]["where"], "menu");
   EXPECT_FALSE(std::getline(in, line));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Analytics, AServiceDestroyedBeforeReadinessJoinsItsThreadWithoutCallingBack) {

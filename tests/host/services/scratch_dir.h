@@ -1,9 +1,6 @@
 #pragma once
-// Test helpers: a fresh directory per test, removed afterwards, and a log
-// that keeps its lines.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
+// Test helpers: a fresh directory per test, removed afterwards (the engine's
+// own ScratchDir), a log that keeps its lines, and whole-file reads and writes.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,39 +8,11 @@
 #include <vector>
 
 #include "host/core/log.h"
+#include "host/services/scratch_dir.h"
 
 namespace host::testing_support {
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "gw-prefs-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    // Tests may leave a directory read-only; give it back before removing.
-    for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (it->is_directory(ec)) {
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-      }
-    }
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using host::ScratchDir;
 
 struct CapturedLog {
   Log log;

@@ -2,8 +2,6 @@
 // it holds; a headless run records it and opens nothing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/engine/engine.h"
+#include "host/services/scratch_dir.h"
 #include "host/services/web_pages.h"
 
 namespace host {
@@ -20,17 +19,15 @@ namespace fs = std::filesystem;
 
 // A stand-in opener that writes each of its arguments, NUL-terminated, to a file.
 struct FakeOpener {
-  fs::path dir = fs::temp_directory_path() / ("gw_opener_" + std::to_string(::getpid()));
-  fs::path script = dir / "opener.sh";
-  fs::path out = dir / "argv";
+  ScratchDir dir{"gw-opener"};
+  fs::path script = dir.path() / "opener.sh";
+  fs::path out = dir.path() / "argv";
   FakeOpener() {
-    fs::create_directories(dir);
     std::ofstream s(script);
     s << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << out.string() << "'\n";
     s.close();
     fs::permissions(script, fs::perms::owner_all);
   }
-  ~FakeOpener() { fs::remove_all(dir); }
   std::vector<std::string> args() const {
     std::ifstream in(out, std::ios::binary);
     std::stringstream ss;
