@@ -19,7 +19,6 @@ HandleTable::Id HandleTable::acquire(Object* obj) {
   }
   Slot& s = slots_[index];
   s.object = obj;
-  ++live_;
   return {index, s.generation};
 }
 
@@ -30,7 +29,6 @@ void HandleTable::release(Id id) {
   ++s.generation;  // every outstanding Ref to this slot is now dead
   s.nextFree = freeHead_;
   freeHead_ = id.index;
-  --live_;
 }
 
 }  // namespace host

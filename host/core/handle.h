@@ -28,7 +28,6 @@ class HandleTable {
     const Slot& s = slots_[id.index];
     return s.generation == id.generation ? s.object : nullptr;
   }
-  std::size_t liveCount() const { return live_; }
 
  private:
   HandleTable() { slots_.push_back({}); }
@@ -39,7 +38,6 @@ class HandleTable {
   };
   std::vector<Slot> slots_;
   std::uint32_t freeHead_ = 0;
-  std::size_t live_ = 0;
 };
 
 // Base of everything a Ref can point to.

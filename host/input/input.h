@@ -3,15 +3,16 @@
 // gamepad, mouse as the finger), by on-screen controls and by scenarios.
 // Install it as engine.input; Input::of(engine) finds it again.
 //
-// The window and scenarios only queue events; process(), the frame's input
-// phase, applies them in order: the pointer's presses, moves and releases go
-// to the UI's pointer (host/ui/pointer.h), keys and gamepad values update the
-// axes and held buttons. Outside services meet the frame here too
-// (Services::pump), before anything else.
+// The window and scenarios only queue events; process(), called by the
+// frame's input phase right after the outside services are met, applies them
+// in order: the pointer's presses, moves and releases go to the UI's pointer
+// (host/ui/pointer.h), keys and gamepad sticks are recorded, and then every
+// held on-screen button learns whether a key bound to it is down.
 //
-// An axis reads the strongest of its sources: a value set directly (a
-// virtual joystick, a scenario's "set axes"), its keys (-1, 0 or +1) and its
-// gamepad stick (dead zone applied, then rescaled so full deflection is 1).
+// Axes are worked out when read. An axis reads the strongest of its sources:
+// a value set directly (a virtual joystick, a scenario's "set axes"), held
+// until set again; its keys (-1, 0 or +1); and its gamepad stick (dead zone
+// applied, then rescaled so full deflection is 1).
 #include <functional>
 #include <map>
 #include <set>

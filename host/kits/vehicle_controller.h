@@ -34,8 +34,6 @@ class VehicleController : public Component {
   void setDrivingEnabled(bool on) { drivingEnabled = on; }
   // 0 while the accelerator is released (and while driving is off).
   float throttleInput() const { return throttle_; }
-  float steerInput() const { return steer_; }
-  float brakeInput() const { return brake_; }
   // Speed of the machine, km/h.
   float currentSpeed() const;
 

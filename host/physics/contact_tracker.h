@@ -37,7 +37,6 @@ class ContactTracker {
   // its trigger contacts end now (both sides are told).
   void removeCollider(std::uint64_t serial, bool report);
   void clear();
-  std::size_t touchingCount() const { return touching_.size(); }
 
  private:
   enum class Hook { Enter, Stay, Exit, CollisionEnter };

@@ -46,20 +46,10 @@ void Rigidbody::setVelocity(Vec3 v) {
   rec_->bt->activate(true);
 }
 
-Vec3 Rigidbody::angularVelocity() const {
-  return rec_ ? fromBt(rec_->bt->getAngularVelocity()) : angularVelocity_;
-}
-
 void Rigidbody::setAngularVelocity(Vec3 w) {
   angularVelocity_ = w;
   if (!rec_ || isKinematic) return;
   rec_->bt->setAngularVelocity(toBt(w) * rec_->bt->getAngularFactor());
-  rec_->bt->activate(true);
-}
-
-void Rigidbody::addForce(Vec3 force) {
-  if (!rec_ || isKinematic) return;
-  rec_->bt->applyCentralForce(toBt(force));
   rec_->bt->activate(true);
 }
 

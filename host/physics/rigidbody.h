@@ -55,10 +55,7 @@ class Rigidbody : public Component {
   // The velocity the body had going into the last step, before contacts
   // stopped it: how hard it hit what it touched.
   Vec3 velocityBeforeStep() const;
-  Vec3 angularVelocity() const;
   void setAngularVelocity(Vec3 w);
-  // A force in newtons applied through the centre for the next step.
-  void addForce(Vec3 force);
 
   void onEnable() override;
   void onDisable() override;

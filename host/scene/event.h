@@ -28,7 +28,6 @@ class Event {
   std::vector<EventCall> calls;
 
   void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
-  void removeAllListeners() { listeners_.clear(); }
   void raise() const;
   bool empty() const { return calls.empty() && listeners_.empty(); }
 

@@ -6,8 +6,8 @@
 // called by whoever builds the engine (no static-initialisation tricks).
 //
 //   registry.add<GameManager>("GameManager")
-//       .field("levelCompletePanel", &GameManager::levelCompletePanel)
-//       .field("testLevel", &GameManager::testLevel, kOptional)
+//       .field("pnLevelComplete", &GameManager::pnLevelComplete)
+//       .field("levelManager", &GameManager::levelManager, kOptional)
 //       .op("btn_Next", &GameManager::btn_Next);
 #include <deque>
 #include <functional>

@@ -130,12 +130,6 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
   else setRotation(q * rotation());
 }
 
-void Transform::rotateAround(Vec3 worldPoint, Vec3 axis, float degrees) {
-  const Quat q = angleAxis(degrees, axis);
-  setPosition(worldPoint + q * (position() - worldPoint));
-  setRotation(q * rotation());
-}
-
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
   const Vec3 dir = worldTarget - position();
   if (glm::dot(dir, dir) < 1e-12f) return;

@@ -68,7 +68,6 @@ class Transform {
   void translate(Vec3 delta, Space space = Space::Self);
   // Rotates by Euler degrees about the object's local axes (Self) or the world's.
   void rotate(Vec3 eulerDegrees, Space space = Space::Self);
-  void rotateAround(Vec3 worldPoint, Vec3 axis, float degrees);
   void lookAt(Vec3 worldTarget, Vec3 worldUp = kUp);
 
   Mat4 localMatrix() const;
@@ -76,10 +75,6 @@ class Transform {
   Mat4 worldToLocal() const;
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
-  Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
-  Vec3 inverseTransformDirection(Vec3 world) const {
-    return glm::inverse(rotation()) * world;
-  }
 
  private:
   SceneObject& owner_;

@@ -92,7 +92,6 @@ class Analytics {
 
   // Main thread. Dropped unless ready and collecting.
   void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& params = {});
-  std::size_t eventsSent() const { return sent_; }
 
   // Main thread, once per frame: completes held checks that are due and runs
   // the main-thread handlers of finished ones.

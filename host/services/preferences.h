@@ -68,9 +68,6 @@ class Preferences {
   void write(std::string_view key, PrefValue value);
   void notify(std::string_view key, const std::optional<PrefValue>& value);
   void load(Log& log);
-  bool loadBackup(Log& log, const std::string& why);
-  std::optional<PrefMap> readStore(const std::filesystem::path& file, Log& log,
-                                   bool& damaged);
 
   PrefMap values_;
   std::filesystem::path path_;  // empty: memory only

@@ -30,7 +30,6 @@ class Clock {
   double time() const { return inFixedStep_ ? fixedTime_ : time_; }
   double unscaledTime() const { return unscaledTime_; }
   std::uint64_t frame() const { return frame_; }
-  bool inFixedStep() const { return inFixedStep_; }
 
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }

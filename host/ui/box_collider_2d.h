@@ -20,9 +20,7 @@ class BoxCollider2D : public Component {
   bool isTrigger() const { return isTrigger_; }
   void setTrigger(bool on) { isTrigger_ = on; }
   Vec2 size() const { return size_; }
-  void setSize(Vec2 s) { size_ = s; }
   Vec2 offset() const { return offset_; }
-  void setOffset(Vec2 o) { offset_ = o; }
 
   Rect2 worldBounds() const;
 

@@ -21,7 +21,6 @@ class Canvas : public Component {
   void setReferenceResolution(Vec2 r);
   float matchWidthOrHeight() const { return match_; }
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int o) { sortingOrder_ = o; }
 
   // Screen pixels per canvas unit.
   float scaleFactor() const { return scale_; }

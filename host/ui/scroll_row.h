@@ -17,8 +17,6 @@ class ScrollRow : public Component {
  public:
   RectTransform* content() const { return content_.get(); }
   void setContent(RectTransform* c) { content_ = c; }
-  void setViewport(RectTransform* v) { viewport_ = v; }
-  void setInertia(bool on) { inertia_ = on; }
   // The rectangle the row is seen through: `viewport`, else this object's.
   RectTransform* viewport() const;
 
@@ -26,7 +24,6 @@ class ScrollRow : public Component {
   float contentOffset() const;
   void setContentOffset(float x);
   float velocity() const { return velocity_; }
-  void stopMovement() { velocity_ = 0.0f; }
   bool dragging() const { return dragging_; }
 
   void onBeginDrag(const PointerEvent& e) override;

@@ -23,13 +23,11 @@ class Text : public Component {
   std::string visibleText() const;
 
   int fontSize() const { return fontSize_; }
-  void setFontSize(int s) { fontSize_ = s > 0 ? s : 1; }
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
   float alpha() const { return color_.a; }
   void setAlpha(float a) { color_.a = clamp01(a); }
   bool richText() const { return richText_; }
-  void setRichText(bool on) { richText_ = on; }
   // Unknown names read as MiddleCenter.
   TextAlignment alignment() const;
 
