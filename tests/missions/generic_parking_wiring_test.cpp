@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "flow/game_manager.h"
 #include "host/content/loader.h"
 #include "host/physics/rigidbody.h"
+#include "host/services/scratch_dir.h"
 #include "missions/generic_parking.h"
 #include "missions/progress_bar.h"
 #include "tests/flow/flow_fixture.h"
@@ -31,16 +31,11 @@ namespace fs = std::filesystem;
 
 // A content folder of one scene, removed afterwards.
 struct OneScene {
-  fs::path root;
+  host::ScratchDir dir{"gw-wiring"};
+  const fs::path& root = dir.path();
   explicit OneScene(const std::string& text) {
-    std::random_device rd;
-    root = fs::temp_directory_path() / ("gw-wiring-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / "Main.json") << text;
-  }
-  ~OneScene() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
   std::string check(int& code) const {
     std::ostringstream out, err;
