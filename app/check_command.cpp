@@ -81,8 +81,10 @@ int runCheck(const fs::path& target, std::ostream& out, std::ostream& err) {
     const bool fragment = isDir && std::find(fragments.begin(), fragments.end(),
                                              fs::weakly_canonical(files[i], ec)) != fragments.end();
     if (fragment) continue;
-    for (const host::ContentError& e : results[i]) out << e.describe() << '\n';
-    faults += results[i].size();
+    for (const host::ContentError& e : results[i]) {
+      out << e.describe() << '\n';
+      faults += e.omitted ? e.omitted : 1;  // a file over the cap: the count of those not shown
+    }
     faulty += results[i].empty() ? 0 : 1;
   }
   out << "checked " << files.size() << " file" << (files.size() == 1 ? "" : "s") << ": ";

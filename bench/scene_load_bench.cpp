@@ -147,6 +147,27 @@ void SceneLoadInstantiateOnly(benchmark::State& state) {
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A file that is all faults: N numbers where objects belong, one a line.
+// Faults past the per-file cap are only counted, and each kept one finds its
+// line from the document's index, so the cost per element stays flat as N
+// grows (it grew with N, and with the faults before it, when every fault
+// counted lines from the start of the file).
+void SceneCheckManyFaults(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const ScratchDir scratch("gw-bench-faults");
+  const std::filesystem::path& dir = scratch.path();
+  std::filesystem::create_directories(dir / "scenes");
+  std::string text = "{\"objects\": [\n";
+  for (int i = 0; i < n; ++i) text += i ? ",\n1" : "1";
+  std::ofstream(dir / "scenes" / "Faults.json", std::ios::binary) << text << "\n]}\n";
+  Engine engine;
+  SceneLoader loader(engine.registry, dir);
+  for (auto _ : state) benchmark::DoNotOptimize(loader.check(dir / "scenes" / "Faults.json"));
+  state.counters["per_element"] = benchmark::Counter(
+      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(SceneCheckManyFaults)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoadParseOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoadPrepareOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoadInstantiateOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

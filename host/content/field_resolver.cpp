@@ -88,6 +88,7 @@ class Resolver {
   }
 
   void fail(const Value* at, std::string message, std::string fieldSuffix = {}) {
+    if (faults_.full(*tree_.files[file_])) return faults_.drop(*tree_.files[file_]);
     faults_.add(*tree_.files[file_], at, tree_.pathOf(node_), kind_ ? kind_->name : std::string(),
                 field_ ? field_->name + fieldSuffix : std::string(), std::move(message));
   }

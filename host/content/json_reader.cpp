@@ -1,5 +1,6 @@
 #include "host/content/json_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -384,6 +385,7 @@ bool Document::parse(std::string source, ParseError& error) {
   source_ = std::move(source);
   values_.clear();
   unescaped_.clear();
+  marks_.clear();
   if (source_.size() >= std::numeric_limits<std::uint32_t>::max()) {
     error = {0, "file too large"};
     return false;
@@ -406,23 +408,47 @@ const Value* Document::member(const Value& object, std::string_view key) const {
   return nullptr;
 }
 
+namespace {
+
+// Advances a line and column over the byte at `i`. A "\r" ends a line
+// unless a "\n" follows it (then the "\n" does); continuation bytes of
+// UTF-8 take no column, so columns count characters.
+void step(std::string_view text, std::size_t i, int& line, int& column) {
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+    ++line;
+    column = 1;
+  } else if (c != '\r' && (c & 0xC0) != 0x80) {
+    ++column;
+  }
+}
+
+}  // namespace
+
 void positionIn(std::string_view text, std::uint32_t offset, int& line, int& column) {
   line = 1;
   column = 1;
   const std::size_t end = std::min<std::size_t>(offset, text.size());
-  for (std::size_t i = 0; i < end; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      ++line;
-      column = 1;
-    } else if ((c & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
+  for (std::size_t i = 0; i < end; ++i) step(text, i, line, column);
 }
 
 void Document::position(std::uint32_t offset, int& line, int& column) const {
-  positionIn(source_, offset, line, column);
+  const std::string_view text = source_;
+  if (marks_.empty()) {
+    // One pass over the text, remembering where every stride begins.
+    marks_.reserve(text.size() / kMarkStride + 1);
+    Mark m;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (i % kMarkStride == 0) marks_.push_back(m);
+      step(text, i, m.line, m.column);
+    }
+    if (marks_.empty()) marks_.push_back(m);
+  }
+  const std::size_t end = std::min<std::size_t>(offset, text.size());
+  const std::size_t mark = std::min(end / kMarkStride, marks_.size() - 1);
+  line = marks_[mark].line;
+  column = marks_[mark].column;
+  for (std::size_t i = mark * kMarkStride; i < end; ++i) step(text, i, line, column);
 }
 
 }  // namespace host::json

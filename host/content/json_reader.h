@@ -61,18 +61,30 @@ class Document {
   // The member named `key` of an object, or nullptr.
   const Value* member(const Value& object, std::string_view key) const;
 
-  // 1-based line and column (in characters) of a byte offset.
+  // 1-based line and column (in characters) of a byte offset. Lines end at
+  // "\n", "\r\n" or a lone "\r". The first call indexes the text once, so
+  // each later one costs at most one stride of bytes, however large the file
+  // and however many faults are placed in it (a cache: a Document is read by
+  // one thread at a time).
   void position(std::uint32_t offset, int& line, int& column) const;
   const std::string& source() const { return source_; }
 
  private:
   friend class Parser;
+  struct Mark {
+    int line = 1;
+    int column = 1;
+  };
+  static constexpr std::uint32_t kMarkStride = 4096;
+
   std::string source_;
   std::vector<Value> values_;          // root first, then children contiguous per container
   std::deque<std::string> unescaped_;  // storage for strings that had escapes
+  mutable std::vector<Mark> marks_;    // line and column at every kMarkStride-th byte
 };
 
-// 1-based line and column of a byte offset in `text`.
+// 1-based line and column of a byte offset in `text` (lines as for
+// Document::position), counted from the start.
 void positionIn(std::string_view text, std::uint32_t offset, int& line, int& column);
 
 }  // namespace host::json

@@ -44,6 +44,7 @@ struct SceneLoader::Impl {
       if (included) *included = tree.includedFiles;
       auto scene = std::make_shared<PreparedScene>();
       if (!tree.files.empty()) resolveFields(registry, relations, tree, faults, *scene);
+      faults.finish();
       if (faults.count() > 0) return nullptr;
       scene->name = file.stem().string();
       scene->file = file.string();

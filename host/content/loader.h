@@ -24,6 +24,9 @@ struct ContentError {
   std::string message;
   int line = 0;            // for JSON syntax errors
   int column = 0;
+  // A file with more faults than are kept ends with one entry "... and N
+  // more faults in this file": it stands for those N faults.
+  std::size_t omitted = 0;
   // "content/scenes/a.json: Level/Arm: ExcavatorControl.speed: expected a float"
   std::string describe() const;
 };

@@ -61,6 +61,7 @@ class Expander {
   SourceFile& src(std::uint32_t file) const { return *tree_.files[file]; }
   void fault(std::uint32_t file, const Value* at, std::int32_t node, std::string message,
              std::string component = {}, std::string field = {}) {
+    if (faults_.full(src(file))) return faults_.drop(src(file));
     faults_.add(src(file), at, tree_.pathOf(node), std::move(component), std::move(field),
                 std::move(message));
   }

@@ -2,8 +2,27 @@
 
 namespace host::content {
 
-void Faults::add(const SourceFile& file, const json::Value* at, std::string objectPath,
+bool Faults::keeps(SourceFile& file) {
+  if (++file.faults == kMaxFaultsPerFile + 1) overflowing_.push_back(&file);
+  return file.faults <= kMaxFaultsPerFile;
+}
+
+void Faults::drop(SourceFile& file) { keeps(file); }
+
+void Faults::finish() {
+  for (SourceFile* file : overflowing_) {
+    ContentError e;
+    e.file = file->name;
+    e.omitted = file->faults - kMaxFaultsPerFile;
+    e.message = "\u2026 and " + std::to_string(e.omitted) + " more faults in this file";
+    out_.push_back(std::move(e));
+  }
+  overflowing_.clear();
+}
+
+void Faults::add(SourceFile& file, const json::Value* at, std::string objectPath,
                  std::string component, std::string field, std::string message) {
+  if (!keeps(file)) return;
   ContentError e;
   e.file = file.name;
   e.objectPath = std::move(objectPath);
@@ -14,7 +33,8 @@ void Faults::add(const SourceFile& file, const json::Value* at, std::string obje
   out_.push_back(std::move(e));
 }
 
-void Faults::addAt(const SourceFile& file, std::uint32_t offset, std::string message) {
+void Faults::addAt(SourceFile& file, std::uint32_t offset, std::string message) {
+  if (!keeps(file)) return;
   ContentError e;
   e.file = file.name;
   e.message = std::move(message);

@@ -28,6 +28,7 @@ struct SourceFile {
   json::Document doc;
   bool ok = false;
   std::string unreadable;  // why the file could not be read, when it could not
+  std::size_t faults = 0;  // found in this file, kept or not (see Faults)
 };
 
 struct FieldSource {
@@ -60,18 +61,31 @@ struct Node {
 };
 
 // Faults are collected here with their place; prepare fails when any exist.
+// At most kMaxFaultsPerFile are kept per file: a file with millions of
+// faults (a huge list of the wrong things) is refused as quickly as one with
+// a few, and finish() says how many more there were.
 class Faults {
  public:
+  static constexpr std::size_t kMaxFaultsPerFile = 100;
+
   explicit Faults(std::vector<ContentError>& out) : out_(out) {}
-  void add(const SourceFile& file, const json::Value* at, std::string objectPath,
+  void add(SourceFile& file, const json::Value* at, std::string objectPath,
            std::string component, std::string field, std::string message);
   // A fault at a byte offset that no value marks (a syntax error).
-  void addAt(const SourceFile& file, std::uint32_t offset, std::string message);
+  void addAt(SourceFile& file, std::uint32_t offset, std::string message);
+  // Further faults of `file` would be dropped: a caller may count one with
+  // drop() instead of building its message.
+  bool full(const SourceFile& file) const { return file.faults >= kMaxFaultsPerFile; }
+  void drop(SourceFile& file);
+  // Adds "... and N more faults in this file" for every file over the cap.
+  void finish();
   std::size_t count() const { return out_.size() - start_; }
 
  private:
   std::vector<ContentError>& out_;
   std::size_t start_ = out_.size();
+  std::vector<SourceFile*> overflowing_;
+  bool keeps(SourceFile& file);
 };
 
 struct SceneTree {

@@ -57,5 +57,18 @@ TEST(CheckCommand, AFileNobodyIncludesIsJudgedOnItsOwn) {
   EXPECT_EQ(runCheck(c.root, out, err), 1) << out.str();
 }
 
+// The count covers every fault, also those past the per-file cap that the
+// listing sums up in one line.
+TEST(CheckCommand, AFileOverTheFaultCapIsCountedInFull) {
+  TempContent c;
+  std::string objects;
+  for (int i = 0; i < 5000; ++i) objects += i ? ", 1" : "1";
+  c.write("scenes/Main.json", "{\"objects\": [" + objects + "]}");
+  std::ostringstream out, err;
+  EXPECT_EQ(runCheck(c.root, out, err), 1);
+  EXPECT_NE(out.str().find("\u2026 and 4900 more faults in this file\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("checked 1 file: 5000 faults in 1 file"), std::string::npos) << out.str();
+}
+
 }  // namespace
 }  // namespace app

@@ -110,6 +110,42 @@ const Bad kBad[] = {
 INSTANTIATE_TEST_SUITE_P(Table, JsonReaderBad, ::testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Positions come from an index built once per document; they must be what
+// counting from the start gives, at every byte, across the index's strides,
+// with characters of several bytes and all three kinds of line end.
+TEST(JsonReader, PositionsMatchCountingFromTheStart) {
+  const char* values[] = {"\"caf\xC3\xA9\"", "\"\xE2\x82\xAC\xF0\x9F\x9A\x9C\"", "12"};
+  const char* ends[] = {"\n", "\r\n", "\r", " "};
+  std::string text = "[";
+  for (int i = 0; text.size() < 20000; ++i) text += std::string(values[i % 3]) + ends[(i / 3 + i) % 4] + ",";
+  text += "0]";
+  Document d;
+  ParseError e;
+  ASSERT_TRUE(d.parse(text, e)) << e.message;
+  for (std::uint32_t offset = 0; offset <= text.size(); ++offset) {
+    int line = 1, column = 1;
+    for (std::uint32_t i = 0; i < offset; ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c == '\n' || (c == '\r' && text[i + 1] != '\n')) line++, column = 1;
+      else if (c != '\r' && (c & 0xC0) != 0x80) ++column;
+    }
+    int l = 0, c = 0;
+    d.position(offset, l, c);
+    ASSERT_EQ(l, line) << "offset " << offset;
+    ASSERT_EQ(c, column) << "offset " << offset;
+  }
+}
+
+TEST(JsonReader, LinesEndedByCarriageReturnsAloneCountAsLines) {
+  Document d;
+  ParseError e;
+  ASSERT_FALSE(d.parse("{\r  \"a\": 1,\r  \"b\" 2\r}", e));
+  int line = 0, column = 0;
+  d.position(e.offset, line, column);
+  EXPECT_EQ(line, 3);
+  EXPECT_EQ(column, 7);
+}
+
 TEST(JsonReader, DepthLimitIsExact) {
   Document d;
   ParseError e;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/content/loader.h"
+#include "host/content/scene_tree.h"
 #include "tests/host/content/content_dir.h"
 #include "tests/host/content/loader_kinds.h"
 
@@ -187,6 +188,33 @@ TEST(LoaderFaults, AllFaultsOfAFileAreReportedTogether) {
   std::vector<std::string> fields;
   for (const auto& e : errors) fields.push_back(e.field);
   EXPECT_EQ(fields, (std::vector<std::string>{"nope", "speed", "count", "target"}));
+}
+
+// A file with a great many faults (here a list of numbers where objects
+// belong, one a line) keeps the first ones, each with its own line, and ends
+// with how many more there were; nothing else in the scene is lost.
+TEST(LoaderFaults, AFileWithManyFaultsKeepsTheFirstAndCountsTheRest) {
+  constexpr int kWrong = 5000;
+  std::string text = "{\"objects\": [\n";
+  for (int i = 0; i < kWrong; ++i) text += "  1,\n";
+  text += "  {\"name\": \"L\", \"include\": \"levels/l.json\"}\n]}";
+  ContentDir dir;
+  dir.write("scenes/Main.json", text);
+  dir.write("levels/l.json", gauge(R"("speed": "x")"));
+  Engine engine;
+  registerTestKinds(engine.registry);
+  SceneLoader loader(engine.registry, dir.root());
+  std::vector<ContentError> errors;
+  EXPECT_EQ(loader.prepare("Main", errors), nullptr);
+  const std::size_t kept = host::content::Faults::kMaxFaultsPerFile;
+  ASSERT_EQ(errors.size(), kept + 2) << errors.back().describe();
+  for (std::size_t i = 0; i < kept; ++i) {
+    EXPECT_EQ(errors[i].line, static_cast<int>(i) + 2) << errors[i].describe();
+    EXPECT_EQ(errors[i].message, "expected an object, found an integer");
+  }
+  EXPECT_EQ(errors[kept].field, "speed") << "the included file's fault is still reported";
+  EXPECT_EQ(errors[kept + 1].describe(),
+            errors[0].file + ": \u2026 and " + std::to_string(kWrong - kept) + " more faults in this file");
 }
 
 TEST(LoaderFaults, DescribeSaysWhere) {
