@@ -1,5 +1,6 @@
 // The scene-file JSON reader on arbitrary bytes: parse, then walk every value
-// and ask for the position of each, as fault messages do.
+// and ask for the position of each, as fault messages do, and for the place
+// and message of every key given twice.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@ std::size_t walk(const host::json::Document& d, const host::json::Value& v) {
   int line = 0, column = 0;
   d.position(v.offset, line, column);
   std::size_t n = v.text().size() + v.key().size() + static_cast<std::size_t>(line + column);
+  if (v.repeated) n += host::json::repeatedKeyMessage(d, v).size() + d.pathOf(v).size();
   if (v.type == host::json::Type::Array || v.type == host::json::Type::Object)
     for (std::uint32_t i = 0; i < v.count; ++i) n += walk(d, d.child(v, i));
   return n;

@@ -202,6 +202,8 @@ class Resolver {
     const Value* p = &v;
     int index = 0;
     if (v.type == Type::Object) {
+      for (std::uint32_t i = 0; i < v.count; ++i)
+        if (const Value& m = doc().child(v, i); m.repeated) return fail(&m, json::repeatedKeyMessage(doc(), m), at), false;
       p = doc().member(v, "path");
       const Value* idx = doc().member(v, "index");
       std::string why;
@@ -246,15 +248,15 @@ class Resolver {
     const Value *target = nullptr, *kind = nullptr, *op = nullptr, *arg = nullptr;
     for (std::uint32_t i = 0; i < c.count; ++i) {
       const Value& m = doc().child(c, i);
+      // A key given twice would keep only one of the two, so the other (a
+      // call left half-edited) would never be looked at.
+      if (m.repeated) return fail(&m, json::repeatedKeyMessage(doc(), m), at), false;
       const Value** slot = m.key() == "target"      ? &target
                            : m.key() == "component" ? &kind
                            : m.key() == "operation" ? &op
                            : m.key() == "arg"       ? &arg
                                                     : nullptr;
       if (!slot) return fail(&m, "unknown key \"" + std::string(m.key()) + "\" in a call", at), false;
-      // A key given twice would keep only the last, so the first one (a
-      // call left half-edited) would never be looked at.
-      if (*slot) return fail(&m, "key \"" + std::string(m.key()) + "\" set twice in a call", at), false;
       *slot = &m;
     }
     if (!target || target->type != Type::String) return fail(&c, "a call needs \"target\": a path to an object", at), false;

@@ -77,6 +77,7 @@ bool readGameSettings(const std::filesystem::path& file, GameSettings& out,
     return false;
   }
   Reader r{doc, file.string(), errors};
+  for (const json::Value* m : doc.repeatedMembers()) r.fault(m, doc.pathOf(*m), json::repeatedKeyMessage(doc, *m));
   if (doc.root().type != json::Type::Object) {
     r.fault(&doc.root(), {}, "expected an object");
     return false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <unordered_map>
 
 namespace host::json {
 
@@ -178,10 +179,39 @@ class Parser {
     Value& c = stack_[self];
     c.first = static_cast<std::uint32_t>(doc_.values_.size());
     c.count = static_cast<std::uint32_t>(stack_.size() - self - 1);
+    if (t == Type::Object) markRepeats(self + 1, c.first);
     doc_.values_.insert(doc_.values_.end(), stack_.begin() + self + 1, stack_.end());
     stack_.resize(self + 1);
     return true;
   }
+
+  // Marks the members of the object whose children are stack_[from, end)
+  // that repeat an earlier key, and notes their twins by the indices the
+  // children are about to get (`base` onwards). Small objects, nearly all of
+  // them, compare pairwise; large ones go through a map.
+  void markRepeats(std::size_t from, std::uint32_t base) {
+    const std::size_t n = stack_.size() - from;
+    if (n < 2) return;
+    auto note = [&](std::size_t again, std::size_t first) {
+      stack_[from + again].repeated = true;
+      doc_.twins_.push_back({base + static_cast<std::uint32_t>(again), base + static_cast<std::uint32_t>(first)});
+    };
+    if (n <= kPairwise) {
+      for (std::size_t j = 1; j < n; ++j)
+        for (std::size_t i = 0; i < j; ++i)
+          if (stack_[from + i].key() == stack_[from + j].key()) {
+            note(j, i);
+            break;
+          }
+      return;
+    }
+    keys_.clear();
+    for (std::size_t j = 0; j < n; ++j) {
+      const auto [it, fresh] = keys_.emplace(stack_[from + j].key(), j);
+      if (!fresh) note(j, it->second);
+    }
+  }
+  static constexpr std::size_t kPairwise = 16;
 
   // Most numbers in scene files are short decimals ("0.5", "-2.25", "12"):
   // their digits are gathered while scanning, and when they fit the exact
@@ -379,12 +409,14 @@ class Parser {
   const unsigned char* p_;
   const unsigned char* end_;
   std::vector<Value> stack_;
+  std::unordered_map<std::string_view, std::size_t> keys_;  // scratch for markRepeats
 };
 
 bool Document::parse(std::string source, ParseError& error) {
   source_ = std::move(source);
   values_.clear();
   unescaped_.clear();
+  twins_.clear();
   marks_.clear();
   if (source_.size() >= std::numeric_limits<std::uint32_t>::max()) {
     error = {0, "file too large"};
@@ -396,6 +428,7 @@ bool Document::parse(std::string source, ParseError& error) {
   if (parser.run()) return true;
   values_.clear();
   values_.emplace_back();  // root() stays valid: a null
+  twins_.clear();
   return false;
 }
 
@@ -449,6 +482,66 @@ void Document::position(std::uint32_t offset, int& line, int& column) const {
   line = marks_[mark].line;
   column = marks_[mark].column;
   for (std::size_t i = mark * kMarkStride; i < end; ++i) step(text, i, line, column);
+}
+
+const Value* Document::earlierTwin(const Value& member) const {
+  if (!member.repeated) return nullptr;
+  const std::uint32_t again = indexOf(member);
+  auto it = std::lower_bound(twins_.begin(), twins_.end(), again,
+                             [](const Twin& t, std::uint32_t i) { return t.again < i; });
+  return it != twins_.end() && it->again == again ? &values_[it->first] : nullptr;
+}
+
+std::vector<const Value*> Document::repeatedMembers() const {
+  std::vector<const Value*> out;
+  out.reserve(twins_.size());
+  for (const Twin& t : twins_) out.push_back(&values_[t.again]);
+  return out;
+}
+
+const Value* Document::firstRepeatedMember() const {
+  const Value* first = nullptr;
+  for (const Twin& t : twins_)
+    if (!first || values_[t.again].offset < first->offset) first = &values_[t.again];
+  return first;
+}
+
+// A container's children sit at [first, first + count); everything below
+// them was stored earlier, child by child, so the descendants of its j-th
+// container child end where that child's own children end. That finds the
+// child on the way to any index without parent links.
+std::string Document::pathOf(const Value& v) const {
+  const std::uint32_t target = indexOf(v);
+  std::string out;
+  const Value* at = &values_.front();
+  while (at != &v && (at->type == Type::Array || at->type == Type::Object) && at->count > 0) {
+    const Value* next = nullptr;
+    std::uint32_t i = 0;
+    if (target >= at->first && target < at->first + at->count) {
+      i = target - at->first;
+    } else {
+      for (; i < at->count; ++i) {
+        const Value& c = values_[at->first + i];
+        if ((c.type == Type::Array || c.type == Type::Object) && c.count > 0 && target < c.first + c.count) break;
+      }
+      if (i == at->count) break;  // not below this value: v is not of this document
+    }
+    next = &values_[at->first + i];
+    if (at->type == Type::Array) out += "[" + std::to_string(i) + "]";
+    else out += (out.empty() ? "" : ".") + std::string(next->key());
+    at = next;
+  }
+  return out;
+}
+
+std::string repeatedKeyMessage(const Document& doc, const Value& member) {
+  std::string out = "key \"" + std::string(member.key()) + "\" given twice";
+  if (const Value* first = doc.earlierTwin(member)) {
+    int line = 0, column = 0;
+    doc.position(first->offset, line, column);
+    out += " (first at line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+  }
+  return out;
 }
 
 }  // namespace host::json

@@ -8,6 +8,12 @@
 // numbers that do not fit a double, control characters and ill-formed UTF-8
 // in strings, lone surrogates in \u escapes. No recursion deeper than
 // kMaxDepth happens, whatever the input.
+//
+// A key given twice in one object is kept, not refused: the member that
+// repeats an earlier key is marked `repeated` and the document knows its
+// earlier twin, so each reader reports it where it can say the most (a scene
+// names the object path, a scenario the step) and every reader of these
+// files treats repeats the same way: as a fault naming both places.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -41,6 +47,7 @@ struct Value {
   std::uint32_t offset = 0;  // byte offset of the value in the source
   Type type = Type::Null;
   bool boolean = false;
+  bool repeated = false;  // an object member whose key an earlier member of the object has
 };
 
 struct ParseError {
@@ -61,6 +68,18 @@ class Document {
   // The member named `key` of an object, or nullptr.
   const Value* member(const Value& object, std::string_view key) const;
 
+  // The earlier member of the same object with `member`'s key, when
+  // `member` is marked repeated; otherwise nullptr.
+  const Value* earlierTwin(const Value& member) const;
+  // Every repeated member, in the order their objects closed.
+  std::vector<const Value*> repeatedMembers() const;
+  // The repeated member that comes first in the text, or nullptr (for
+  // readers that stop at their first fault).
+  const Value* firstRepeatedMember() const;
+
+  // Where a value sits, from the root: "steps[3].seconds" (empty for the root).
+  std::string pathOf(const Value& v) const;
+
   // 1-based line and column (in characters) of a byte offset. Lines end at
   // "\n", "\r\n" or a lone "\r". The first call indexes the text once, so
   // each later one costs at most one stride of bytes, however large the file
@@ -71,17 +90,29 @@ class Document {
 
  private:
   friend class Parser;
+  struct Twin {
+    std::uint32_t again = 0;  // index of the repeated member
+    std::uint32_t first = 0;  // index of the earlier one
+  };
   struct Mark {
     int line = 1;
     int column = 1;
   };
   static constexpr std::uint32_t kMarkStride = 4096;
 
+  std::uint32_t indexOf(const Value& v) const { return static_cast<std::uint32_t>(&v - values_.data()); }
+
   std::string source_;
   std::vector<Value> values_;          // root first, then children contiguous per container
   std::deque<std::string> unescaped_;  // storage for strings that had escapes
+  std::vector<Twin> twins_;            // sorted by `again`
   mutable std::vector<Mark> marks_;    // line and column at every kMarkStride-th byte
 };
+
+// "key \"name\" given twice (first at line 3, column 5)": the message for a
+// repeated member, naming its earlier twin's place (the member's own place is
+// the fault's).
+std::string repeatedKeyMessage(const Document& doc, const Value& member);
 
 // 1-based line and column of a byte offset in `text` (lines as for
 // Document::position), counted from the start.

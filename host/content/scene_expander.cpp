@@ -66,6 +66,15 @@ class Expander {
                 std::move(message));
   }
 
+  // A member whose key an earlier member of its object has: a fault naming
+  // both places. The repeat is then passed over, so the first one stands.
+  bool repeated(std::uint32_t file, const Value& m, std::int32_t node, const std::string& component = {},
+                std::string field = {}) {
+    if (!m.repeated) return false;
+    fault(file, &m, node, json::repeatedKeyMessage(doc(file), m), component, std::move(field));
+    return true;
+  }
+
   // Reads and parses a file once; -1 when it cannot be used. A syntax error is
   // reported in the file itself; a file that cannot be read at all leaves
   // `unreadable` set for the caller to report where the file was named.
@@ -118,6 +127,7 @@ class Expander {
     const Value* objects = nullptr;
     for (std::uint32_t i = 0; i < root.count; ++i) {
       const Value& m = doc(file).child(root, i);
+      if (repeated(file, m, -1)) continue;
       if (m.key() == "objects") objects = &m;
       else fault(file, &m, -1, "unknown key \"" + std::string(m.key()) + "\" at the top of the file");
     }
@@ -195,7 +205,7 @@ class Expander {
     const Value* children = nullptr;
     for (std::uint32_t i = 0; i < desc.count; ++i) {
       const Value& m = doc(file).child(desc, i);
-      if (m.key() == "name") continue;
+      if (repeated(file, m, node) || m.key() == "name") continue;
       if (m.key() == "include") include = &m;
       else if (m.key() == "children") children = &m;
       else if (m.key() == "overrides") fault(file, &m, node, "\"overrides\" apply only to prefab instances");
@@ -288,7 +298,7 @@ class Expander {
     }
     for (std::uint32_t i = 0; i < desc.count; ++i) {
       const Value& m = doc(file).child(desc, i);
-      if (m.key() == "kind" || (change && m.key() == "index")) continue;
+      if (repeated(file, m, node, kind->name) || m.key() == "kind" || (change && m.key() == "index")) continue;
       if (m.key() == "enabled" && m.type == Type::Bool) target->enabled = m.boolean;
       else if (m.key() == "enabled") fault(file, &m, node, "\"enabled\": expected true or false", kind->name);
       else if (m.key() == "fields") fields(m, file, node, *target);
@@ -316,22 +326,14 @@ class Expander {
       fault(file, &list, node, "\"fields\": expected an object of field values", c.kind->name);
       return;
     }
-    // Fields set by this list, by index in the kind (to catch one set twice).
-    std::vector<bool>& seen = seen_;
-    seen.assign(c.kind->fields.size(), false);
     for (std::uint32_t i = 0; i < list.count; ++i) {
       const Value& v = doc(file).child(list, i);
+      if (repeated(file, v, node, c.kind->name, std::string(v.key()))) continue;
       const Field* field = c.kind->field(v.key());
       if (!field) {
         fault(file, &v, node, "unknown field", c.kind->name, std::string(v.key()));
         continue;
       }
-      const auto index = static_cast<std::size_t>(field - c.kind->fields.data());
-      if (seen[index]) {
-        fault(file, &v, node, "field set twice", c.kind->name, field->name);
-        continue;
-      }
-      seen[index] = true;
       tree_.setField(c, {field, &v, file});
     }
   }
@@ -372,7 +374,7 @@ class Expander {
     const Value* children = nullptr;
     for (std::uint32_t i = 0; i < desc.count; ++i) {
       const Value& m = doc(file).child(desc, i);
-      if (m.key() == "prefab" || m.key() == "name") continue;
+      if (repeated(file, m, root) || m.key() == "prefab" || m.key() == "name") continue;
       if (m.key() == "children") children = &m;
       else if (m.key() == "overrides") overrides(m, file, root);
       else if (m.key() == "include") fault(file, &m, root, "an object is either a prefab instance or an include, not both");
@@ -397,7 +399,7 @@ class Expander {
       if (node < 0) continue;
       for (std::uint32_t k = 0; k < o.count; ++k) {
         const Value& m = doc(file).child(o, k);
-        if (m.key() == "path") continue;
+        if (repeated(file, m, node) || m.key() == "path") continue;
         if (m.key() == "components") components(m, file, node, true);
         else poseOrComponents(m, file, node);
       }
@@ -447,7 +449,6 @@ class Expander {
   SceneTree& tree_;
   Faults& faults_;
   std::vector<std::uint32_t> chain_;
-  std::vector<bool> seen_;  // scratch for fields(), kept to spare an allocation per component
   std::unordered_map<std::string, std::int32_t> loaded_;
   bool tooMany_ = false;
 };

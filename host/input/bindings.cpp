@@ -1,9 +1,12 @@
 #include "host/input/bindings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "host/content/json_reader.h"
 
 namespace host {
 namespace {
@@ -57,17 +60,38 @@ bool buttonEntry(const json& e, ButtonBinding& b, std::string& why) {
   return text(e, "button", b.button, true, why) && names(e, "keys", b.keys, why);
 }
 
+// The scene reader's JSON reader looks at the text first: it places a syntax
+// fault by line and column, and finds a key given twice (a second "keys" of
+// a button), which the JSON library would quietly narrow to one.
+bool readableJson(const std::string& src, const std::string& where, std::string& error) {
+  host::json::Document doc;
+  host::json::ParseError pe;
+  int line = 0, column = 0;
+  if (!doc.parse(src, pe)) {
+    doc.position(pe.offset, line, column);
+    error = where + ":" + std::to_string(line) + ":" + std::to_string(column) + ": not valid JSON: " + pe.message;
+    return false;
+  }
+  const host::json::Value* repeat = doc.firstRepeatedMember();
+  if (!repeat) return true;
+  doc.position(repeat->offset, line, column);
+  error = where + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + doc.pathOf(*repeat) + ": " +
+          host::json::repeatedKeyMessage(doc, *repeat);
+  return false;
+}
+
 }  // namespace
 
 bool parseBindings(const std::string& src, const std::string& where, Bindings& out, std::string& error) {
-  const json doc = json::parse(src, nullptr, false);
+  if (!readableJson(src, where, error)) return false;
+  const nlohmann::json doc = nlohmann::json::parse(src, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = where + ": not a JSON object";
     return false;
   }
   Bindings b;
   if (doc.contains("deadZone")) {
-    const json& dz = doc["deadZone"];
+    const nlohmann::json& dz = doc["deadZone"];
     if (!dz.is_number() || dz.get<float>() < 0.0f || dz.get<float>() >= 1.0f) {
       error = where + ": \"deadZone\" must be a number from 0 up to (not including) 1";
       return false;
@@ -82,7 +106,7 @@ bool parseBindings(const std::string& src, const std::string& where, Bindings& o
     }
     for (std::size_t i = 0; i < doc[list].size(); ++i) {
       std::string why;
-      const json& e = doc[list][i];
+      const nlohmann::json& e = doc[list][i];
       bool ok;
       if (list[0] == 'a') {
         ok = axisEntry(e, b.axes.emplace_back(), why);

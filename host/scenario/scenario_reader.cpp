@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/content/json_reader.h"
 #include "host/scenario/analytics_status.h"
 #include "host/scenario/scenario.h"
 #include "host/scenario/scenario_reader_fields.h"
@@ -12,8 +13,8 @@
 namespace host {
 namespace {
 
-using nlohmann::json;
 using reader::Fields;
+using nlohmann::json;
 
 struct StepShape {
   StepKind kind;
@@ -151,18 +152,31 @@ bool readTop(const json& doc, const std::filesystem::path& file, Scenario& out,
   return true;
 }
 
-// 1-based line and column of a byte offset, for parse errors.
-std::string position(std::string_view text, std::size_t byte) {
-  int line = 1, column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
+std::string lineAndColumn(const host::json::Document& doc, const host::json::Value& v) {
+  int line = 0, column = 0;
+  doc.position(v.offset, line, column);
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The scene reader's JSON reader goes first: its syntax faults come with a
+// line and column, and it finds keys given twice, which the JSON library
+// would silently narrow to the last one (a step's second "seconds", a
+// second "steps" list). Only a text it accepts goes on to the library.
+bool readableJson(std::string_view text, ScenarioFileError& error) {
+  host::json::Document doc;
+  host::json::ParseError pe;
+  if (!doc.parse(std::string(text), pe)) {
+    int line = 0, column = 0;
+    doc.position(pe.offset, line, column);
+    error.message = "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                    ": " + pe.message;
+    return false;
+  }
+  const host::json::Value* repeat = doc.firstRepeatedMember();
+  if (!repeat) return true;
+  error.where = doc.pathOf(*repeat);
+  error.message = lineAndColumn(doc, *repeat) + ": " + host::json::repeatedKeyMessage(doc, *repeat);
+  return false;
 }
 
 }  // namespace
@@ -182,13 +196,11 @@ std::string ScenarioFileError::describe() const {
 std::optional<Scenario> readScenario(std::string_view text, const std::filesystem::path& file,
                                      ScenarioFileError& error) {
   error = {file.string(), "", ""};
-  json doc;
+  if (!readableJson(text, error)) return std::nullopt;
+  nlohmann::json doc;
   try {
-    doc = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    error.message = "not valid JSON at " + position(text, e.byte > 0 ? e.byte - 1 : 0);
-    return std::nullopt;
-  } catch (const json::exception&) {
+    doc = nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception&) {
     // A number too large for a double ("1e999") fails outside the parser proper.
     error.message = "not valid JSON: a number out of range";
     return std::nullopt;
@@ -197,7 +209,7 @@ std::optional<Scenario> readScenario(std::string_view text, const std::filesyste
   out.file = file;
   try {
     if (!readTop(doc, file, out, error)) return std::nullopt;
-  } catch (const json::exception& e) {
+  } catch (const nlohmann::json::exception& e) {
     // A shape the checks above did not foresee: still a named fault, not a crash.
     if (error.message.empty()) error.message = std::string("unreadable value (") + e.what() + ")";
     return std::nullopt;

@@ -41,6 +41,23 @@ TEST(GameSettings, UnsafeAddressesAndMissingKeysAreFaults) {
   EXPECT_TRUE(s.privacyPolicyPage.empty());  // nothing is taken from a faulty file
 }
 
+// The reader would take the first address and never look at the second; the
+// file's author meant one of them, so both are named.
+TEST(GameSettings, AKeyGivenTwiceIsAFaultNamingBothPlaces) {
+  ContentDir dir;
+  const auto file = dir.write("game.json", R"({
+  "webPages": {"developerStore": "https://example.com/d", "gameStore": "https://example.com/g",
+               "privacyPolicy": "https://example.com/p",
+               "gameStore": "https://example.com/other"},
+  "scenes": {"consent": "Consent", "gameplay": "Gameplay", "first": "Consent"}})");
+  GameSettings s;
+  std::vector<ContentError> errors;
+  EXPECT_FALSE(readGameSettings(file, s, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].describe(), file.string() + ":4:29: webPages.gameStore: key \"gameStore\" given twice "
+                                                   "(first at line 2, column 72)");
+}
+
 TEST(GameSettings, ConsentPageFallsBackToThePrivacyPage) {
   ContentDir dir;
   const auto file = dir.write("game.json", R"({

@@ -84,9 +84,16 @@ struct BadCase {
 TEST(ScenarioReader, BadFilesNameTheStepAndTheField) {
   const BadCase cases[] = {
       {"{\"scene\": \"a\", \"steps\": [", "", "not valid JSON at line 1, column 26"},
+      // A key given twice: the library would keep one and drop the other.
+      {R"({"scene": "a", "steps": [{"do": "wait", "seconds": 1, "seconds": 30}]})", "steps[0].seconds",
+       "line 1, column 66: key \"seconds\" given twice (first at line 1, column 52)"},
+      {"{\"scene\": \"a\", \"steps\": [],\n \"steps\": [{\"do\": \"wait\", \"seconds\": 1}]}", "steps",
+       "line 2, column 11: key \"steps\" given twice (first at line 1, column 25)"},
+      {R"({"scene": "a", "store": {"Level1": 2, "Level1": 0}, "steps": []})", "store.Level1",
+       "key \"Level1\" given twice"},
       {"{\"scene\": \"a\",\n \"steps\": [}", "", "line 2"},
       {"[]", "", "expected an object"},
-      {R"({"scene": "a", "seed": 22E2222, "steps": []})", "", "a number out of range"},
+      {R"({"scene": "a", "seed": 22E2222, "steps": []})", "", "line 1, column 24: number out of range"},
       {R"({"steps": []})", "scene", "missing"},
       {R"({"scene": 3, "steps": []})", "scene", "non-empty text"},
       {R"({"scene": "a"})", "steps", "list of steps"},
