@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "render/banner_area.h"
+
 namespace render {
 
 bool AdOverlay::takeClick() {
@@ -18,12 +20,9 @@ void AdOverlay::advance(double realSeconds) {
 void AdOverlay::draw(ImDrawList& list, ImVec2 screen, ImFont* font) const {
   const float unit = std::max(screen.y / 720.0f, 0.5f);
   if (banner_) {
-    const ImVec2 size(320 * unit, 50 * unit);
-    float x = screen.x - size.x - 8 * unit;
-    if (position_ == host::BannerPosition::TopLeft) x = 8 * unit;
-    if (position_ == host::BannerPosition::Top || position_ == host::BannerPosition::Bottom)
-      x = (screen.x - size.x) * 0.5f;
-    const float y = position_ == host::BannerPosition::Bottom ? screen.y - size.y - 8 * unit : 8 * unit;
+    const host::Rect2 r = bannerRect({screen.x, screen.y}, position_);  // y up: turned for the draw list
+    const ImVec2 size(r.size().x, r.size().y);
+    const float x = r.min.x, y = screen.y - r.max.y;
     list.AddRectFilled(ImVec2(x, y), ImVec2(x + size.x, y + size.y), IM_COL32(250, 250, 245, 235), 6 * unit);
     list.AddRect(ImVec2(x, y), ImVec2(x + size.x, y + size.y), IM_COL32(40, 90, 160, 255), 6 * unit, 0, 2 * unit);
     list.AddText(font, 18 * unit, ImVec2(x + 12 * unit, y + 15 * unit), IM_COL32(40, 90, 160, 255),

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's stand-in for the advertising service: a full-screen card for
 // an interstitial, which closes after two seconds or on a click, and a small
-// banner at the top right. While the card shows it takes every click, as a
-// real interstitial does.
+// banner (render/banner_area.h says where). While the card shows it takes
+// every click, as a real interstitial does.
 #include <imgui.h>
 
 #include "host/services/advertising.h"

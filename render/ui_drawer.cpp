@@ -9,12 +9,15 @@
 #include "host/engine/engine.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/icon.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_mask.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
 #include "host/ui/ui.h"
 #include "render/text_runs.h"
+#include "render/ui_icons.h"
+#include "render/ui_shapes.h"
 
 namespace render {
 namespace {
@@ -71,33 +74,68 @@ void UiDrawer::drawTree(host::SceneObject& o, Frame& f, ImVec4 clip, float canva
   }
   for (const host::Image* img : o.getComponents<host::Image>())
     if (img->enabled()) drawImage(*img, f);
+  for (const host::Icon* i : o.getComponents<host::Icon>())
+    if (i->enabled()) drawIcon(*i, f);
   for (const host::Text* t : o.getComponents<host::Text>())
     if (t->enabled()) drawText(*t, f, canvasScale);
   for (std::size_t i = 0; i < o.children().size(); ++i) drawTree(*o.children()[i], f, clip, canvasScale);
   if (clipped) f.list->PopClipRect();
 }
 
+namespace {
+
+// How a button looks in its state: dimmed while it cannot be used, darker
+// and sunk (its shadow shrinks) while held, a touch lighter under the mouse.
+struct ButtonLook {
+  float shade = 1.0f;
+  float alpha = 1.0f;
+  float shadow = 1.0f;
+};
+
+ButtonLook lookOf(const host::Button* b, host::Ui& ui) {
+  if (!b) return {};
+  if (!b->usable()) return {0.6f, 0.7f, 0.5f};
+  if (b->held()) return {0.8f, 1.0f, 0.3f};
+  if (ui.pointer().hovered() == &b->object()) return {1.08f, 1.0f, 1.0f};
+  return {};
+}
+
+host::Color shaded(host::Color c, const ButtonLook& look) {
+  return {std::min(c.r * look.shade, 1.0f), std::min(c.g * look.shade, 1.0f), std::min(c.b * look.shade, 1.0f),
+          c.a * look.alpha};
+}
+
+bool skinned(const host::Image& image) {
+  return image.shape() != host::ImageShape::Rect || image.outlineWidth() > 0.0f || image.shadow() > 0.0f ||
+         image.shine();
+}
+
+// The screen box of an element, when it is upright (not turned).
+bool uprightBox(const host::RectTransform& rect, const UiDrawer::Frame& f, ImVec2& lo, ImVec2& hi, ImVec2 (&p)[4]) {
+  const auto corners = rect.worldCorners();  // bottom-left, top-left, top-right, bottom-right
+  for (int i = 0; i < 4; ++i) p[i] = f.at(corners[static_cast<std::size_t>(i)]);
+  lo = ImVec2(std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y));
+  hi = ImVec2(std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y));
+  return std::abs(p[0].x - p[1].x) < 0.5f && std::abs(p[0].y - p[3].y) < 0.5f;
+}
+
+}  // namespace
+
 void UiDrawer::drawImage(const host::Image& image, const Frame& f) {
   const host::RectTransform* rect = image.rect();
   if (!rect || image.alpha() <= 0.0f) return;
-  host::Color c = image.color();
-  if (const host::Button* b = image.object().getComponent<host::Button>()) {
-    const float shade = !b->usable() ? 0.6f : b->held() ? 0.78f : f.ui->pointer().hovered() == &b->object() ? 1.08f : 1.0f;
-    c = {std::min(c.r * shade, 1.0f), std::min(c.g * shade, 1.0f), std::min(c.b * shade, 1.0f), c.a * (b->usable() ? 1.0f : 0.7f)};
-  }
-  const auto corners = rect->worldCorners();  // bottom-left, top-left, top-right, bottom-right
-  ImVec2 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = f.at(corners[static_cast<std::size_t>(i)]);
+  const host::Button* button = image.object().getComponent<host::Button>();
+  const ButtonLook look = lookOf(button, *f.ui);
+  const host::Color c = shaded(image.color(), look);
   const ImU32 col = toColor(c);
-  const bool upright = std::abs(p[0].x - p[1].x) < 0.5f && std::abs(p[0].y - p[3].y) < 0.5f;
+  ImVec2 p[4], lo, hi;
+  const bool upright = uprightBox(*rect, f, lo, hi, p);
   const float fill = image.type() == host::ImageType::Filled ? image.fillAmount() : 1.0f;
   if (fill <= 0.0f) return;
   if (!upright) {
     f.list->AddQuadFilled(p[1], p[2], p[3], p[0], col);
     return;
   }
-  ImVec2 lo(std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y));
-  ImVec2 hi(std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y));
   if (image.type() == host::ImageType::Filled && image.fillMethod() == host::FillMethod::Radial360) {
     const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
     const float radius = std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f;
@@ -106,24 +144,55 @@ void UiDrawer::drawImage(const host::Image& image, const Frame& f) {
     f.list->PathFillConvex(col);
     return;
   }
+  if (skinned(image)) {
+    drawSkinned(image, f, lo, hi, c, look.shadow, fill);
+    return;
+  }
   if (image.type() == host::ImageType::Filled) {
     if (image.fillMethod() == host::FillMethod::Vertical) lo.y = hi.y - (hi.y - lo.y) * fill;
     else hi.x = lo.x + (hi.x - lo.x) * fill;
   }
   const float w = hi.x - lo.x, h = hi.y - lo.y;
   if (roundSprite(image.sprite().name)) {
-    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-    for (int i = 0; i < 40; ++i) {
-      const float a = 2.0f * kPi * static_cast<float>(i) / 40.0f;
-      f.list->PathLineTo(ImVec2(centre.x + std::cos(a) * w * 0.5f, centre.y + std::sin(a) * h * 0.5f));
-    }
-    f.list->PathFillConvex(col);
+    paintBox(*f.list, lo, hi, {host::ImageShape::Circle, 0.0f, col});
     return;
   }
   const float rounding = image.sprite().empty() ? 0.0f : std::min(8.0f * f.points, std::min(w, h) * 0.25f);
   f.list->AddRectFilled(lo, hi, col, rounding);
-  if (image.object().getComponent<host::Button>() && c.a > 0.3f)
+  if (button && c.a > 0.3f)
     f.list->AddRect(lo, hi, toColor({c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}), rounding, 0, 1.5f);
+}
+
+void UiDrawer::drawSkinned(const host::Image& image, const Frame& f, ImVec2 lo, ImVec2 hi, host::Color c,
+                           float shadowShare, float fill) {
+  // Canvas units to points: the element's world scale holds the canvas's.
+  const float unit = std::abs(image.transform().lossyScale().x) * f.points;
+  const host::Color o = image.outlineColor();
+  const BoxStyle style{image.shape(),   image.cornerRadius() * unit,          toColor(c),
+                       toColor({o.r, o.g, o.b, o.a * c.a / std::max(image.color().a, 1e-3f)}),
+                       image.outlineWidth() * unit, image.shadow() * unit * shadowShare, image.shine()};
+  const bool cut = image.type() == host::ImageType::Filled && fill < 1.0f;
+  if (cut) {
+    // A filled bar keeps its rounded ends: the whole shape, clipped to the share.
+    ImVec2 clipLo = lo, clipHi = hi;
+    if (image.fillMethod() == host::FillMethod::Vertical) clipLo.y = hi.y - (hi.y - lo.y) * fill;
+    else clipHi.x = lo.x + (hi.x - lo.x) * fill;
+    f.list->PushClipRect(clipLo, clipHi, true);
+  }
+  paintBox(*f.list, lo, hi, style);
+  if (cut) f.list->PopClipRect();
+}
+
+void UiDrawer::drawIcon(const host::Icon& icon, const Frame& f) {
+  const host::RectTransform* rect = icon.object().getComponent<host::RectTransform>();
+  if (!rect || icon.color().a <= 0.0f) return;
+  const ButtonLook look = lookOf(icon.object().getComponentInParent<host::Button>(), *f.ui);
+  const host::Rect2 b = rect->worldBounds();
+  const ImVec2 lo = f.at({b.min.x, b.max.y, 0}), hi = f.at({b.max.x, b.min.y, 0});
+  const float size = std::min(hi.x - lo.x, hi.y - lo.y);
+  if (size <= 0.0f) return;
+  render::drawIcon(*f.list, icon.kind(), host::Vec2((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f), size,
+                   toColor(shaded(icon.color(), look)));
 }
 
 namespace {

@@ -4,7 +4,14 @@
 // along `fillMethod` (progress bars, loading bars). Only images with
 // `raycastTarget` take pointer hits: switching it off lets the pointer reach
 // what lies underneath (a dragged piece lets its drop reach the slot below).
+//
+// The skin of a plain image: its `shape` ("rect", "rounded" with
+// `cornerRadius` canvas units, "circle" as the ellipse inside the rectangle),
+// an outline of `outlineWidth` canvas units, a soft drop shadow reaching
+// `shadow` canvas units, and `shine`, a lighter top half that makes a button
+// or a knob read as raised. Pointer hits still use the whole rectangle.
 #include <string>
+#include <string_view>
 
 #include "host/core/math.h"
 #include "host/scene/asset_ref.h"
@@ -17,6 +24,10 @@ class RectTransform;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class ImageShape { Rect, Rounded, Circle };
+
+// Scene files name the shape; anything else is refused when a file loads.
+bool checkImageShape(std::string_view name, std::string& why);
 
 class Image : public Component {
  public:
@@ -38,6 +49,15 @@ class Image : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
 
+  ImageShape shape() const;
+  void setShape(ImageShape s);
+  // Canvas units, never negative.
+  float cornerRadius() const { return cornerRadius_ > 0.0f ? cornerRadius_ : 0.0f; }
+  Color outlineColor() const { return outlineColor_; }
+  float outlineWidth() const { return outlineWidth_ > 0.0f ? outlineWidth_ : 0.0f; }
+  float shadow() const { return shadow_ > 0.0f ? shadow_ : 0.0f; }
+  bool shine() const { return shine_; }
+
   RectTransform* rect() const;
 
  private:
@@ -48,6 +68,12 @@ class Image : public Component {
   std::string fillMethod_ = "Horizontal";  // "Horizontal", "Vertical" or "Radial360"
   SpriteRef sprite_;
   bool raycastTarget_ = true;
+  std::string shape_ = "rect";
+  float cornerRadius_ = 0.0f;
+  Color outlineColor_{0.0f, 0.0f, 0.0f, 0.0f};
+  float outlineWidth_ = 0.0f;
+  float shadow_ = 0.0f;
+  bool shine_ = false;
 };
 
 }  // namespace host

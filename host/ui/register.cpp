@@ -4,6 +4,7 @@
 #include "host/ui/box_collider_2d.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
+#include "host/ui/icon.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_mask.h"
 #include "host/ui/rect_transform.h"
@@ -30,7 +31,18 @@ void registerUiKinds(Registry& r) {
       .field("type", &Image::type_, kOptional)
       .field("fillMethod", &Image::fillMethod_, kOptional)
       .field("fillAmount", &Image::fillAmount_, kOptional)
-      .field("raycastTarget", &Image::raycastTarget_, kOptional);
+      .field("raycastTarget", &Image::raycastTarget_, kOptional)
+      .field("shape", &Image::shape_, kOptional)
+      .check(checkImageShape)
+      .field("cornerRadius", &Image::cornerRadius_, kOptional)
+      .field("outlineColor", &Image::outlineColor_, kOptional)
+      .field("outlineWidth", &Image::outlineWidth_, kOptional)
+      .field("shadow", &Image::shadow_, kOptional)
+      .field("shine", &Image::shine_, kOptional);
+  r.add<Icon>("Icon")
+      .field("icon", &Icon::name_, kOptional)
+      .check(checkIconName)
+      .field("color", &Icon::color_, kOptional);
   r.add<Text>("Text")
       .field("text", &Text::text_, kOptional)
       .field("fontSize", &Text::fontSize_, kOptional)
