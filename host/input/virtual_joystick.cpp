@@ -1,6 +1,7 @@
 #include "host/input/virtual_joystick.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/input/input.h"
 #include "host/input/joystick_icon_animator.h"
@@ -21,16 +22,36 @@ JoystickIconAnimator* VirtualJoystick::iconAnimator() const {
   return object().getComponentInChildren<JoystickIconAnimator>(true);
 }
 
+namespace {
+
+// Half the shorter side of an element on screen, in pixels.
+float radiusOf(const RectTransform& r) {
+  const Vec2 size = r.size() * Vec2(std::abs(r.transform().lossyScale().x), std::abs(r.transform().lossyScale().y));
+  return std::max(0.0f, std::min(size.x, size.y) * 0.5f);
+}
+
+}  // namespace
+
+float VirtualJoystick::knobTravel() const {
+  const RectTransform* base = object().getComponent<RectTransform>();
+  const RectTransform* knob = thumb_.get();
+  if (!base || !knob) return movementRange();
+  return std::max(0.0f, radiusOf(*base) - radiusOf(*knob));
+}
+
 void VirtualJoystick::follow(Vec2 screen) {
   const RectTransform* r = object().getComponent<RectTransform>();
   const Vec2 centre = r ? r->worldCenter() : Vec2(transform().position());
   const float range = movementRange();
-  const Vec2 offset = glm::clamp(screen - centre, Vec2(-range), Vec2(range));
+  Vec2 offset = screen - centre;
+  const float length = glm::length(offset);
+  if (length > range) offset *= range / length;
+  const Vec2 v = offset / range;
   if (RectTransform* t = thumb_.get()) {
     const float s = t->transform().parent() ? t->transform().parent()->lossyScale().x : 1.0f;
-    t->setAnchoredPosition(offset / (s != 0.0f ? s : 1.0f));
+    t->setAnchoredPosition(v * knobTravel() / (s != 0.0f ? s : 1.0f));
   }
-  write(offset / range);
+  write(v);
 }
 
 void VirtualJoystick::write(Vec2 v) {

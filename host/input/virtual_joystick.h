@@ -1,9 +1,13 @@
 #pragma once
 // VirtualJoystick: an on-screen stick. A finger that goes down inside its
-// rectangle and drags moves the knob (`thumb`) up to `movementRange` pixels
-// from the centre on each axis; the offset over the range gives the two named
-// axes (`horizontalAxis`, `verticalAxis`, either may be empty), each in
-// [-1, 1], so full deflection on one axis is exactly +-1. Letting go springs
+// rectangle and drags deflects it: the finger's offset from the centre, held
+// to a circle of `movementRange` pixels, over the range gives the two named
+// axes (`horizontalAxis`, `verticalAxis`, either may be empty). Every
+// direction reaches the same rim, so a deflection never has a length above 1
+// (a diagonal gives about 0.71 on each axis, not 1 and 1), and straight
+// along one axis full deflection is exactly +-1. The knob (`thumb`) follows
+// the finger's direction but only so far that it stays on its base: its
+// centre travels up to the base's radius minus its own. Letting go springs
 // the knob back and sets both axes to 0; so does switching the stick off.
 //
 // The stick may carry a JoystickIconAnimator (on its object or a child): a
@@ -27,6 +31,9 @@ class VirtualJoystick : public Component, public ImmediateDrag {
   const std::string& verticalAxis() const { return vertical_; }
   // Pixels; 0 means half the stick's width.
   float movementRange() const;
+  // Pixels the knob's centre may travel from the base's centre.
+  float knobTravel() const;
+  void setThumb(RectTransform* knob) { thumb_ = knob; }
   Vec2 value() const { return value_; }
   bool held() const { return held_; }
 

@@ -13,6 +13,7 @@ struct StickFixture : UiFixture {
   SceneObject& base = element("execBase", {200, 200}, {200, 200});
   SceneObject& knob = element("Knob", {200, 200}, {60, 60}, &base, false);
   VirtualJoystick& stick = base.addComponent<VirtualJoystick>();
+  StickFixture() { stick.setThumb(knob.getComponent<RectTransform>()); }
 };
 
 TEST(VirtualJoystick, ADragGivesTwoAxesAndLettingGoSpringsBack) {
@@ -22,12 +23,31 @@ TEST(VirtualJoystick, ADragGivesTwoAxesAndLettingGoSpringsBack) {
   p.move({250, 160});  // a small move already counts: no drag threshold
   EXPECT_FLOAT_EQ(f.input.axis("Horizontal"), 0.5f);
   EXPECT_FLOAT_EQ(f.input.axis("Vertical"), -0.4f);
-  p.move({500, 330});  // beyond the range on x: exactly full deflection
+  p.move({500, 200});  // beyond the range along x: exactly full deflection
   EXPECT_FLOAT_EQ(f.input.axis("Horizontal"), 1.0f);
-  EXPECT_FLOAT_EQ(f.input.axis("Vertical"), 1.0f);
-  p.release({500, 330});
+  EXPECT_FLOAT_EQ(f.input.axis("Vertical"), 0.0f);
+  p.release({500, 200});
   EXPECT_FLOAT_EQ(f.input.axis("Horizontal"), 0.0f);
   EXPECT_FLOAT_EQ(f.input.axis("Vertical"), 0.0f);
+  EXPECT_EQ(f.knob.getComponent<RectTransform>()->anchoredPosition(), Vec2(0.0f));
+}
+
+TEST(VirtualJoystick, ItIsRoundAndItsKnobStaysOnItsBase) {
+  // Far out in every direction: the deflection has length 1 (no 1,1 in the
+  // corners), and the knob's circle stays inside the base's.
+  const Vec2 fingers[] = {{900, 900}, {-400, 260}, {200, -700}, {330, 90}};
+  for (Vec2 finger : fingers) {
+    SCOPED_TRACE(finger.x);
+    StickFixture f;
+    f.ui.pointer().press({200, 200});
+    f.ui.pointer().move(finger);
+    const Vec2 v(f.input.axis("Horizontal"), f.input.axis("Vertical"));
+    EXPECT_NEAR(glm::length(v), 1.0f, 1e-5f);
+    EXPECT_NEAR(v.x * (finger.y - 200) - v.y * (finger.x - 200), 0.0f, 1e-3f) << "along the finger's direction";
+    const Vec2 knobCentre = f.knob.getComponent<RectTransform>()->worldCenter();
+    EXPECT_LE(glm::length(knobCentre - Vec2(200, 200)) + 30.0f, 100.0f + 1e-3f);
+    EXPECT_NEAR(glm::length(knobCentre - Vec2(200, 200)), 70.0f, 1e-3f) << "as far out as the base allows";
+  }
 }
 
 TEST(VirtualJoystick, SwitchingTheStickOffWhileHeldSpringsItBack) {

@@ -62,9 +62,10 @@ TEST(ScenarioUi, PathsMayStartWithASlash) {
                                             "Slot:drop"}));
 }
 
-// The stick is 200 pixels wide, so its range is 100 pixels about its centre.
+// The stick is 200 pixels wide, so its range is 100 pixels about its centre;
+// a round stick, so each deflection lies within the unit circle.
 TEST(ScenarioUi, AHeldStickDeflectsItsAxesUntilTheFingerLifts) {
-  const Vec2 deflections[] = {{1.0f, -0.5f}, {-0.25f, 1.0f}, {0.0f, 0.0f}};
+  const Vec2 deflections[] = {{0.8f, -0.5f}, {-0.25f, 0.95f}, {0.0f, 0.0f}};
   for (Vec2 d : deflections) {
     UiFixture f;
     VirtualJoystick& stick = f.element("Stick", {200, 200}, {200, 200}).addComponent<VirtualJoystick>();
