@@ -14,10 +14,14 @@ namespace groundworks {
 namespace {
 
 constexpr const char* kLockBadge = "lock";
+constexpr const char* kDoneBadge = "done";
+constexpr const char* kNextMark = "next";
 
-void showLock(host::Button& button, bool on) {
-  if (host::SceneObject* lock = button.object().findChild(kLockBadge)) lock->setActive(on);
+void showBadge(host::Button& button, const char* name, bool on) {
+  if (host::SceneObject* badge = button.object().findChild(name)) badge->setActive(on);
 }
+
+void showLock(host::Button& button, bool on) { showBadge(button, kLockBadge, on); }
 
 }  // namespace
 
@@ -30,12 +34,15 @@ void LevelSelection::openButtons() {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     host::Button* button = levels[i].get();
     if (!button) continue;
-    if (static_cast<int>(i) > unlocked) {
+    const int index = static_cast<int>(i);
+    if (index > unlocked) {
       button->setEnabled(false);
     } else {
       button->setEnabled(true);
       showLock(*button, false);
     }
+    showBadge(*button, kDoneBadge, index < unlocked);
+    showBadge(*button, kNextMark, index == unlocked);
   }
 }
 
@@ -57,6 +64,8 @@ void LevelSelection::btn_back() {
     if (!button) continue;
     button->setEnabled(false);
     if (static_cast<int>(i) <= progress::unlockedCount(engine().prefs)) showLock(*button, true);
+    showBadge(*button, kDoneBadge, false);
+    showBadge(*button, kNextMark, false);
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // LevelSelection: the level panel. Each time it opens it switches on the
 // buttons the current mode's unlocked count allows (positions 0..U) and hides
-// their "lock" badges; a level button stores its index as the mode's level
+// their "lock" badges; the levels already played through (below U) show
+// their "done" badge and the next one to play (U) its "next" mark, so the
+// row reads at a glance. A level button stores its index as the mode's level
 // and leaves for "LoadingScene"; back returns to the mode panel and leaves
-// the row all locked (every button off, every badge up to U shown again).
+// the row all locked (every button off, every lock up to U shown again, no
+// done or next marks).
 // A button reacts only while switched on here and interactable (set by the
 // scrolling row's trigger areas, levelSelectionTriggers).
 #include <vector>

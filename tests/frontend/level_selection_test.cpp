@@ -30,6 +30,8 @@ struct LevelWorld : FrontEndWorld {
       engine.scene.createObject("Label", &b);
       engine.scene.createObject("dim", &b);
       engine.scene.createObject("lock", &b);
+      engine.scene.createObject("done", &b).setActive(false);
+      engine.scene.createObject("next", &b).setActive(false);
       buttons.push_back(&b.addComponent<host::Button>());
       selection->levels.push_back(buttons.back());
     }
@@ -44,6 +46,16 @@ struct LevelWorld : FrontEndWorld {
     std::string s;
     for (int i = 0; i < 10; ++i)
       s += buttons[i]->enabled() && !locked(i) ? 'o' : !buttons[i]->enabled() && locked(i) ? 'x' : '-';
+    return s;
+  }
+  // "d" done badge, ">" next mark, "-" neither, "!" both (never right).
+  std::string marks() const {
+    std::string s;
+    for (int i = 0; i < 10; ++i) {
+      const bool done = buttons[i]->object().findChild("done")->activeSelf();
+      const bool next = buttons[i]->object().findChild("next")->activeSelf();
+      s += done && next ? '!' : done ? 'd' : next ? '>' : '-';
+    }
     return s;
   }
 };
@@ -62,6 +74,22 @@ TEST(LevelSelection, OpeningSwitchesOnTheButtonsUpToTheUnlockedCount) {
     EXPECT_EQ(w.row(), c.row);
     EXPECT_FLOAT_EQ(w.engine.clock.timeScale(), 1.0f);
     EXPECT_EQ(w.logLines().back(), std::to_string(c.unlocked));
+  }
+}
+
+TEST(LevelSelection, PlayedLevelsShowDoneAndTheNextOneToPlayIsMarked) {
+  const struct {
+    int unlocked;
+    const char* marks;
+  } cases[] = {{0, ">---------"}, {3, "ddd>------"}, {9, "ddddddddd>"}, {10, "dddddddddd"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unlocked);
+    LevelWorld w;
+    w.store(1, c.unlocked);
+    w.panel.setActive(true);
+    EXPECT_EQ(w.marks(), c.marks);
+    w.selection->btn_back();
+    EXPECT_EQ(w.marks(), "----------") << "a locked row shows no marks";
   }
 }
 
