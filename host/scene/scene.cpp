@@ -290,6 +290,10 @@ void Scene::destroyComponentNow(Component& c) {
   c.cancelInvoke();
   if (c.awoken_) c.onDestroy();
   c.destroyed_ = true;
+  // onDestroy of a component destroyed on its own (its object still active)
+  // may start sequences or calls; they end with it, not on freed memory.
+  c.stopAllSequences();
+  c.cancelInvoke();
 }
 
 void Scene::destroyTree(SceneObject& o) {

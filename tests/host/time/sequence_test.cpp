@@ -169,5 +169,28 @@ TEST_F(SequenceTest, ManyFinishedSequencesLeaveTheRunningOnesReachable) {
   EXPECT_EQ(engine.sequences.activeCount(), 0u);
 }
 
+// A component destroyed on its own (its object stays) may start a sequence in
+// onDestroy; it must end with the component instead of resuming on freed memory.
+class StartsInOnDestroy : public Component {
+ public:
+  int* resumed = nullptr;
+  void onDestroy() override { startSequence(Later(resumed)); }
+  static Sequence Later(int* resumed) {
+    co_await wait(0.1f);
+    ++*resumed;
+  }
+};
+
+TEST_F(SequenceTest, ASequenceStartedInOnDestroyEndsWithItsComponent) {
+  int resumed = 0;
+  auto& c = obj.addComponent<StartsInOnDestroy>();
+  c.resumed = &resumed;
+  runFrame(engine, kFrame);
+  engine.scene.destroy(c);
+  frames(30);
+  EXPECT_EQ(resumed, 0);
+  EXPECT_EQ(engine.sequences.activeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace host
