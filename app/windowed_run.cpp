@@ -132,7 +132,8 @@ WindowedResult runWindowed(const Options& common, const DesktopOptions& d, std::
   FrameStats stats;
   stepFrames(game, desktop, d.frames, stats);
   stats.print(out);
-  out << "drawn: " << desktop.meshesDrawn() << " meshes, " << desktop.particlesDrawn() << " particles at "
+  out << "drawn: " << desktop.meshesDrawn() << " meshes in " << desktop.drawCalls() << " draw calls, "
+      << desktop.particlesDrawn() << " particles at "
       << desktop.drawableSize().x << "x" << desktop.drawableSize().y << '\n';
   if (!d.screenshot.empty()) {
     std::string error;

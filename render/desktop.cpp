@@ -188,6 +188,7 @@ host::Vec2 Desktop::windowSize() const {
 bool Desktop::soundOpen() const { return parts_->audio.isOpen(); }
 int Desktop::meshesDrawn() const { return parts_->scene.stats().meshes; }
 int Desktop::particlesDrawn() const { return parts_->scene.stats().particles; }
+int Desktop::drawCalls() const { return parts_->scene.stats().drawCalls; }
 
 void Desktop::syncScreenSize() {
   const host::Vec2 size = drawableSize();

@@ -73,6 +73,7 @@ class Desktop final : public host::Drawer {
   // What the last frame drew, for the frame report.
   int meshesDrawn() const;
   int particlesDrawn() const;
+  int drawCalls() const;
 
  private:
   struct Parts;

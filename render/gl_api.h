@@ -51,6 +51,8 @@ namespace render {
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                             \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                     \
   X(PFNGLDRAWELEMENTSPROC, DrawElements)                                           \
+  X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                         \
+  X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                             \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                                               \
   X(PFNGLGENTEXTURESPROC, GenTextures)                                             \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                                             \

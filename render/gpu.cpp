@@ -5,9 +5,13 @@
 namespace render {
 namespace {
 
-GLuint compile(GLenum type, const char* source, std::string& error) {
+// The one place the GLSL version is named: a phone build says "#version 300 es".
+constexpr const char* kVersion = "#version 330 core\n";
+
+GLuint compile(GLenum type, const char* defines, const char* source, std::string& error) {
   const GLuint s = gl.CreateShader(type);
-  gl.ShaderSource(s, 1, &source, nullptr);
+  const char* parts[3] = {kVersion, defines, source};
+  gl.ShaderSource(s, 3, parts, nullptr);
   gl.CompileShader(s);
   GLint ok = 0;
   gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -27,10 +31,10 @@ Program::~Program() {
   if (id_) gl.DeleteProgram(id_);
 }
 
-bool Program::build(const char* vertex, const char* fragment, std::string& error) {
-  const GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
+bool Program::build(const char* vertex, const char* fragment, std::string& error, const char* defines) {
+  const GLuint vs = compile(GL_VERTEX_SHADER, defines, vertex, error);
   if (!vs) return false;
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, defines, fragment, error);
   if (!fs) {
     gl.DeleteShader(vs);
     return false;
@@ -80,13 +84,34 @@ void GpuMesh::upload(const MeshData& data) {
   gl.EnableVertexAttribArray(2);
   gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  gl.EnableVertexAttribArray(3);  // ambient term and accent share
+  gl.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                         reinterpret_cast<const void*>(offsetof(Vertex, ao)));
+  for (GLuint a = 4; a <= 9; ++a) {
+    gl.EnableVertexAttribArray(a);
+    gl.VertexAttribDivisor(a, 1);
+  }
   gl.BindVertexArray(0);
   count_ = static_cast<GLsizei>(data.indices.size());
+  host::Vec3 lo(0.0f), hi(0.0f);
+  for (std::size_t i = 0; i < data.vertices.size(); ++i) {
+    const host::Vec3 p(data.vertices[i].position[0], data.vertices[i].position[1], data.vertices[i].position[2]);
+    lo = i ? glm::min(lo, p) : p;
+    hi = i ? glm::max(hi, p) : p;
+  }
+  centre_ = 0.5f * (lo + hi);
+  radius_ = 0.5f * glm::length(hi - lo);
 }
 
-void GpuMesh::draw() const {
+void GpuMesh::drawInstances(GLuint instances, GLsizei first, GLsizei count) const {
   gl.BindVertexArray(vao_);
-  gl.DrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+  gl.BindBuffer(GL_ARRAY_BUFFER, instances);
+  const auto stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+  const std::size_t base = static_cast<std::size_t>(first) * kInstanceFloats * sizeof(float);
+  for (GLuint a = 4; a <= 9; ++a)
+    gl.VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(base + (a - 4) * 4 * sizeof(float)));
+  gl.DrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 GpuTexture::~GpuTexture() {

@@ -1,7 +1,6 @@
 #include "render/scene_renderer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,16 +16,21 @@
 namespace render {
 namespace {
 
-constexpr int kShadowSize = 1024;
-constexpr float kShadowReach = 45.0f;  // half-width of the sun's view, metres
-const host::Vec3 kSunDirection = glm::normalize(host::Vec3(0.45f, 0.8f, -0.35f));
+// A mid-afternoon sun behind the usual camera's right shoulder: the faces a
+// player looks at are lit, and shadows fall ahead and to the left.
+const host::Vec3 kSunDirection = glm::normalize(host::Vec3(0.55f, 0.62f, -0.5f));
 const host::Vec3 kSunColor{1.0f, 0.95f, 0.85f};
 const host::Vec3 kSkyAmbient{0.42f, 0.48f, 0.58f};
 const host::Vec3 kGroundAmbient{0.28f, 0.25f, 0.2f};
 const host::Vec3 kFogColor{0.74f, 0.81f, 0.88f};
-const host::Vec3 kZenith{0.30f, 0.52f, 0.85f};
+const host::Vec3 kZenith{0.24f, 0.46f, 0.82f};
+const host::Vec3 kHills{0.30f, 0.42f, 0.30f};
 constexpr float kFogDensity = 0.0025f;
-constexpr float kGroundY = -0.03f;   // just under level floors at 0, so they win
+// A 2048 map looks crisper but costs llvmpipe a fifth of the frame more
+// (clearing and sampling four times the texels); this one at 8 cm a texel.
+constexpr int kShadowSize = 1024;
+constexpr float kShadowReach = 30.0f;  // metres of the view that cast and receive shadows
+constexpr float kGroundY = -0.03f;     // just under level floors at 0, so they win
 constexpr float kGroundSize = 4000.0f;
 
 // The engine's frame is left-handed (+Z forward); OpenGL looks down -Z.
@@ -35,18 +39,33 @@ const host::Mat4 kFlipZ = glm::scale(host::Mat4(1.0f), host::Vec3(1.0f, 1.0f, -1
 void uniform(GLint at, const host::Mat4& m) { gl.UniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m)); }
 void uniform(GLint at, host::Vec3 v) { gl.Uniform3f(at, v.x, v.y, v.z); }
 
-std::string lowered(const std::string& s) {
-  std::string out = s;
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+// The planes of a view's box, pointing in (x, y, z, d: inside when dot + d >= 0).
+struct Frustum {
+  host::Vec4 planes[6];
+  int count = 6;
+  explicit Frustum(const host::Mat4& m, bool sidesOnly = false) {
+    const host::Mat4 t = glm::transpose(m);
+    for (int i = 0; i < 3; ++i) {
+      planes[2 * i] = t[3] + t[i];
+      planes[2 * i + 1] = t[3] - t[i];
+    }
+    count = sidesOnly ? 4 : 6;
+  }
+  bool holds(host::Vec3 c, float r) const {
+    for (int i = 0; i < count; ++i)
+      if (glm::dot(host::Vec3(planes[i]), c) + planes[i].w < -r * glm::length(host::Vec3(planes[i]))) return false;
+    return true;
+  }
+};
 
 // How often a texture repeats on a mesh: about once every two metres, so a
-// long wall or a wide floor keeps its detail.
-host::Vec2 tiling(host::PrimitiveMesh mesh, host::Vec3 scale) {
+// long wall or a wide floor keeps its detail. Shapes whose uv already follow
+// their parts (a track's links) keep them.
+host::Vec2 tiling(host::ShapeKind kind, host::Vec3 scale) {
   const host::Vec3 s = glm::abs(scale);
-  if (mesh == host::PrimitiveMesh::Plane)
+  if (kind == host::ShapeKind::Plane)
     return {std::max(1.0f, std::round(s.x * 5.0f)), std::max(1.0f, std::round(s.z * 5.0f))};
+  if (kind == host::ShapeKind::TrackLoop || kind == host::ShapeKind::Tyre) return {1.0f, 1.0f};
   const float longest = std::max({s.x, s.y, s.z});
   const float t = std::max(1.0f, std::round(longest * 0.5f));
   return {t, t};
@@ -54,19 +73,11 @@ host::Vec2 tiling(host::PrimitiveMesh mesh, host::Vec3 scale) {
 
 }  // namespace
 
-struct SceneRenderer::Item {
-  host::Mat4 model;
-  host::PrimitiveMesh mesh;
-  host::Color color;
-  const GpuTexture* texture;
-  host::Vec2 uvScale;
-  host::Vec2 uvOffset;
-  float distance;  // from the camera, for sorting transparent items
-};
+host::Vec3 sunDirection() { return kSunDirection; }
 
 struct SceneRenderer::View {
   host::Mat4 viewProj{1.0f};
-  host::Mat4 lightViewProj{1.0f};
+  SunView sun;
   host::Vec3 eye{0.0f};
   host::Vec3 right{1.0f, 0.0f, 0.0f};
   host::Vec3 up{0.0f, 1.0f, 0.0f};
@@ -76,55 +87,25 @@ struct SceneRenderer::View {
 SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() {
-  if (shadowFramebuffer_) gl.DeleteFramebuffers(1, &shadowFramebuffer_);
-  if (shadowTexture_) gl.DeleteTextures(1, &shadowTexture_);
-  if (particleVbo_) gl.DeleteBuffers(1, &particleVbo_);
+  for (GLuint b : {instanceBuffer_, groundBuffer_, particleVbo_})
+    if (b) gl.DeleteBuffers(1, &b);
   if (particleVao_) gl.DeleteVertexArrays(1, &particleVao_);
   if (emptyVao_) gl.DeleteVertexArrays(1, &emptyVao_);
 }
 
 bool SceneRenderer::init(std::string& error) {
   if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error) ||
+      !blend_.build(shaders::kLitVertex, shaders::kLitFragment, error, "#define BLEND\n") ||
+      !plain_.build(shaders::kLitVertex, shaders::kLitFragment, error, "#define PLAIN\n") ||
+      !ground_.build(shaders::kLitVertex, shaders::kLitFragment, error, "#define GROUND\n") ||
       !depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
       !sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, error) ||
       !particles_.build(shaders::kParticleVertex, shaders::kParticleFragment, error))
     return false;
-  for (int m = 0; m <= static_cast<int>(host::PrimitiveMesh::Cone); ++m) {
-    meshes_.push_back(std::make_unique<GpuMesh>());
-    meshes_.back()->upload(primitiveMeshData(static_cast<host::PrimitiveMesh>(m)));
-  }
-  for (std::string_view name : patternNames()) {
-    Pixels p;
-    makePattern(name, p);
-    auto t = std::make_unique<GpuTexture>();
-    t->upload(p);
-    textures_.emplace(std::string(name), std::move(t));
-  }
-  white_.upload(Pixels{1, 1, {255, 255, 255, 255}});
-
-  gl.GenTextures(1, &shadowTexture_);
-  gl.BindTexture(GL_TEXTURE_2D, shadowTexture_);
-  gl.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
-                GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  gl.GenFramebuffers(1, &shadowFramebuffer_);
-  gl.BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  const GLenum none = GL_NONE;
-  gl.DrawBuffers(1, &none);
-  gl.ReadBuffer(GL_NONE);
-  const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
-    error = "the shadow map's framebuffer is incomplete";
-    return false;
-  }
-
+  textures_.init();
+  if (!shadows_.init(kShadowSize, error)) return false;
+  gl.GenBuffers(1, &instanceBuffer_);
+  gl.GenBuffers(1, &groundBuffer_);
   gl.GenVertexArrays(1, &emptyVao_);
   gl.GenVertexArrays(1, &particleVao_);
   gl.GenBuffers(1, &particleVbo_);
@@ -141,20 +122,7 @@ bool SceneRenderer::init(std::string& error) {
   return true;
 }
 
-const GpuTexture& SceneRenderer::texture(const std::string& name, host::Log& log) {
-  if (name.empty()) return white_;
-  const std::string key = lowered(name);
-  if (auto it = textures_.find(key); it != textures_.end()) return *it->second;
-  // A name that carries a pattern's name ("track_chain", "muddy_water") gets that pattern.
-  for (std::string_view pattern : patternNames())
-    if (key.find(pattern) != std::string::npos) return *textures_.find(pattern)->second;
-  if (unknownTextures_.insert(key).second)
-    log.write("renderer: no texture named \"" + name + "\"; drawing its colour alone");
-  return white_;
-}
-
 void SceneRenderer::draw(const host::Scene& scene, int width, int height, host::Log& log) {
-  log_ = &log;
   stats_ = {};
   gl.Viewport(0, 0, width, height);
   const host::Camera* camera = host::Camera::main(scene);
@@ -176,121 +144,167 @@ void SceneRenderer::draw(const host::Scene& scene, int width, int height, host::
   const host::Mat4 proj = glm::perspective(glm::radians(camera->fieldOfView), aspect,
                                            camera->nearClipPlane, camera->farClipPlane);
   view.viewProj = proj * kFlipZ * glm::inverse(camWorld);
+  CameraShape shape{view.eye, ct.forward(), view.up, view.right, camera->fieldOfView, aspect, camera->nearClipPlane};
+  view.sun = fitSunView(shape, kSunDirection, kShadowReach, kShadowSize);
 
-  // The sun's view covers the ground in front of the camera.
-  const host::Vec3 focus = view.eye + ct.forward() * (kShadowReach * 0.6f);
-  const host::Mat4 lightView = glm::lookAt(focus + kSunDirection * 120.0f, focus, host::Vec3(0, 1, 0));
-  view.lightViewProj = glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 1.0f, 300.0f) * lightView;
-
-  collect(scene, view);
+  collect(scene, view, log);
+  upload();
   drawShadows(view);
   gl.Viewport(0, 0, width, height);
   gl.ClearColor(kFogColor.x, kFogColor.y, kFogColor.z, 1.0f);
   gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  drawSky(view);
   drawLit(view);
   drawParticles(scene, view);
 }
 
-void SceneRenderer::collect(const host::Scene& scene, const View& view) {
+DrawItem SceneRenderer::itemOf(const host::MeshRenderer& r, host::Log& log) {
+  const host::Material& m = r.material();
+  const host::Transform& t = r.object().transform();
+  const TextureChoice& tex = textures_.find(m.texture, log);
+  DrawItem item;
+  item.mesh = &meshes_.get(r.shapeName(), r.shape());
+  item.texture = tex.main;
+  item.second = tex.second;
+  item.model = t.localToWorld();
+  item.color = m.color;
+  item.accent = r.accent;
+  item.uvScale = tex.decal ? host::Vec2(1.0f) : tiling(r.shape().kind, t.lossyScale());
+  item.uvOffset = m.mainTextureOffset();
+  item.seeThrough = m.color.a < 0.999f || tex.decal;
+  return item;
+}
+
+void SceneRenderer::collect(const host::Scene& scene, const View& view, host::Log& log) {
   items_.clear();
-  // The ground, under everything and out to the horizon.
-  host::Mat4 ground = glm::translate(host::Mat4(1.0f), host::Vec3(view.eye.x, kGroundY, view.eye.z));
-  ground = glm::scale(ground, host::Vec3(kGroundSize / 10.0f, 1.0f, kGroundSize / 10.0f));
-  items_.push_back({ground, host::PrimitiveMesh::Plane, {0.9f, 0.95f, 0.85f, 1.0f},
-                    &texture("grass", *log_), {kGroundSize / 4.0f, kGroundSize / 4.0f},
-                    {view.eye.x / 4.0f, view.eye.z / 4.0f}, 0.0f});
+  const Frustum seen(view.viewProj), lit(view.sun.viewProj, true);
   scene.visit([&](host::SceneObject& o) {
     if (!o.activeInHierarchy()) return;
     for (host::MeshRenderer* r : o.getComponents<host::MeshRenderer>()) {
       if (!r->enabled()) continue;
-      const host::Material& m = r->material();
-      const host::Transform& t = o.transform();
-      items_.push_back({t.localToWorld(), r->primitive(), m.color, &texture(m.texture, *log_),
-                        tiling(r->primitive(), t.lossyScale()), m.mainTextureOffset(),
-                        glm::length(t.position() - view.eye)});
+      DrawItem item = itemOf(*r, log);
+      const host::Mat4& m = item.model;
+      const host::Vec3 centre = host::Vec3(m * host::Vec4(item.mesh->boundsCentre(), 1.0f));
+      const float reach = item.mesh->boundsRadius() * std::max({glm::length(host::Vec3(m[0])), glm::length(host::Vec3(m[1])),
+                                                                glm::length(host::Vec3(m[2]))});
+      item.distance = glm::length(centre - view.eye);
+      item.seen = seen.holds(centre, reach);
+      // See-through things (markers, water, decals) cast no shadow, nor do
+      // planes: they are floors, and only what is above them is seen.
+      item.castsShadow = !item.seeThrough && r->shape().kind != host::ShapeKind::Plane && lit.holds(centre, reach);
+      items_.push_back(item);
     }
   });
-  stats_.meshes = static_cast<int>(items_.size()) - 1;
-  // Opaque first in any order; transparent ones after, farthest first.
-  std::stable_partition(items_.begin(), items_.end(), [](const Item& i) { return i.color.a >= 0.999f; });
-  auto firstClear = std::find_if(items_.begin(), items_.end(), [](const Item& i) { return i.color.a < 0.999f; });
-  std::sort(firstClear, items_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  planBatches(items_, plan_);
+  stats_.meshes = plan_.items;
+}
+
+void SceneRenderer::upload() {
+  gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // A fresh store each frame, so the driver need not wait for last frame's draws.
+  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan_.instances.size() * sizeof(float)),
+                plan_.instances.empty() ? nullptr : plan_.instances.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::drawShadows(const View& view) {
-  gl.BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  gl.Viewport(0, 0, kShadowSize, kShadowSize);
-  gl.Clear(GL_DEPTH_BUFFER_BIT);
+  shadows_.begin();
   gl.Enable(GL_DEPTH_TEST);
+  gl.DepthFunc(GL_LEQUAL);
   gl.Enable(GL_POLYGON_OFFSET_FILL);
   gl.PolygonOffset(1.5f, 4.0f);
   depth_.use();
-  uniform(depth_.uniform("uLightViewProj"), view.lightViewProj);
-  const GLint model = depth_.uniform("uModel");
-  for (std::size_t i = 1; i < items_.size(); ++i) {  // the ground casts nothing
-    if (items_[i].color.a < 0.999f) continue;  // see-through things (markers, water) cast none
-    uniform(model, items_[i].model);
-    meshes_[static_cast<int>(items_[i].mesh)]->draw();
+  uniform(depth_.uniform("uLightViewProj"), view.sun.viewProj);
+  for (const Batch& b : plan_.shadow) {
+    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+    ++stats_.drawCalls;
   }
   gl.Disable(GL_POLYGON_OFFSET_FILL);
   gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void SceneRenderer::setLitUniforms(const Program& p, const View& view) {
+  p.use();
+  uniform(p.uniform("uViewProj"), view.viewProj);
+  uniform(p.uniform("uLightViewProj"), view.sun.viewProj);
+  uniform(p.uniform("uSunDirection"), kSunDirection);
+  uniform(p.uniform("uSunColor"), kSunColor);
+  uniform(p.uniform("uSkyAmbient"), kSkyAmbient);
+  uniform(p.uniform("uGroundAmbient"), kGroundAmbient);
+  uniform(p.uniform("uCameraPosition"), view.eye);
+  uniform(p.uniform("uFogColor"), kFogColor);
+  gl.Uniform1f(p.uniform("uFogDensity"), kFogDensity);
+  gl.Uniform1f(p.uniform("uShadowTexel"), 1.0f / static_cast<float>(shadows_.size()));
+  gl.Uniform1f(p.uniform("uShadowOffset"), 1.5f * view.sun.texelMetres);
+  gl.Uniform1i(p.uniform("uTexture"), 0);
+  gl.Uniform1i(p.uniform("uShadowMap"), 1);
+  gl.Uniform1i(p.uniform("uSecond"), 2);
+  gl.Uniform1i(p.uniform("uMask"), 3);
+}
+
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches) {
+  const Program* current = nullptr;
+  for (const Batch& b : batches) {
+    const Program& p = b.second ? blend_ : b.texture == &textures_.white() ? plain_ : lit_;
+    if (&p != current) {
+      p.use();
+      current = &p;
+    }
+    b.texture->bind(0);
+    if (b.second) b.second->bind(2);
+    b.mesh->drawInstances(instanceBuffer_, b.first, b.count);
+    ++stats_.drawCalls;
+  }
+}
+
+void SceneRenderer::drawGround(const View& view) {
+  // The plane under everything, following the camera out to the horizon.
+  DrawItem ground;
+  ground.model = glm::scale(glm::translate(host::Mat4(1.0f), host::Vec3(view.eye.x, kGroundY, view.eye.z)),
+                            host::Vec3(kGroundSize / 10.0f, 1.0f, kGroundSize / 10.0f));
+  groundRecord_.clear();
+  appendInstance(ground, groundRecord_);
+  gl.BindBuffer(GL_ARRAY_BUFFER, groundBuffer_);
+  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(groundRecord_.size() * sizeof(float)), groundRecord_.data(),
+                GL_STREAM_DRAW);
+  ground_.use();
+  textures_.pattern("fields").bind(2);
+  textures_.pattern("grain").bind(3);
+  meshes_.get("plane", host::defaultMeshShape(host::ShapeKind::Plane)).drawInstances(groundBuffer_, 0, 1);
+  ++stats_.drawCalls;
+}
+
 void SceneRenderer::drawSky(const View& view) {
-  gl.Disable(GL_DEPTH_TEST);
+  gl.DepthMask(GL_FALSE);  // behind everything: only where nothing was drawn
   sky_.use();
   uniform(sky_.uniform("uInverseViewProj"), glm::inverse(view.viewProj));
   uniform(sky_.uniform("uSunDirection"), kSunDirection);
   uniform(sky_.uniform("uZenith"), kZenith);
   uniform(sky_.uniform("uHorizon"), kFogColor);
   uniform(sky_.uniform("uFogColor"), kFogColor);
+  uniform(sky_.uniform("uHills"), kHills);
+  gl.Uniform1i(sky_.uniform("uClouds"), 0);
+  textures_.pattern("clouds").bind(0);
   gl.BindVertexArray(emptyVao_);
   gl.DrawArrays(GL_TRIANGLES, 0, 3);
-}
-
-void SceneRenderer::setLitUniforms(const View& view) {
-  lit_.use();
-  uniform(lit_.uniform("uViewProj"), view.viewProj);
-  uniform(lit_.uniform("uLightViewProj"), view.lightViewProj);
-  uniform(lit_.uniform("uSunDirection"), kSunDirection);
-  uniform(lit_.uniform("uSunColor"), kSunColor);
-  uniform(lit_.uniform("uSkyAmbient"), kSkyAmbient);
-  uniform(lit_.uniform("uGroundAmbient"), kGroundAmbient);
-  uniform(lit_.uniform("uCameraPosition"), view.eye);
-  uniform(lit_.uniform("uFogColor"), kFogColor);
-  gl.Uniform1f(lit_.uniform("uFogDensity"), kFogDensity);
-  gl.Uniform1f(lit_.uniform("uShadowTexel"), 1.0f / kShadowSize);
-  gl.Uniform1i(lit_.uniform("uTexture"), 0);
-  gl.Uniform1i(lit_.uniform("uShadowMap"), 1);
-  gl.ActiveTexture(GL_TEXTURE1);
-  gl.BindTexture(GL_TEXTURE_2D, shadowTexture_);
+  ++stats_.drawCalls;
+  gl.DepthMask(GL_TRUE);
 }
 
 void SceneRenderer::drawLit(const View& view) {
   gl.Enable(GL_DEPTH_TEST);
   gl.DepthFunc(GL_LEQUAL);
-  gl.Disable(GL_CULL_FACE);  // primitives are seen from inside too (an open bucket, a plane from below)
-  setLitUniforms(view);
-  const GLint model = lit_.uniform("uModel"), normal = lit_.uniform("uNormalMatrix"),
-              color = lit_.uniform("uColor"), scale = lit_.uniform("uUvScale"),
-              offset = lit_.uniform("uUvOffset");
-  bool blending = false;
-  for (const Item& item : items_) {
-    if (!blending && item.color.a < 0.999f) {
-      blending = true;
-      gl.Enable(GL_BLEND);
-      gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      gl.DepthMask(GL_FALSE);
-    }
-    uniform(model, item.model);
-    uniform(normal, glm::transpose(glm::inverse(item.model)));
-    gl.Uniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
-    gl.Uniform2f(scale, item.uvScale.x, item.uvScale.y);
-    gl.Uniform2f(offset, item.uvOffset.x, item.uvOffset.y);
-    item.texture->bind(0);
-    meshes_[static_cast<int>(item.mesh)]->draw();
-  }
+  gl.Disable(GL_CULL_FACE);  // shapes are seen from inside too (an open bucket, a plane from below)
+  for (const Program* p : {&ground_, &blend_, &plain_, &lit_}) setLitUniforms(*p, view);
+  shadows_.bindTexture(1);
+  textures_.pattern("mask").bind(3);
+  // Nearest batches first, then the ground and the sky where nothing covers them.
+  drawBatches(plan_.opaque);
+  drawGround(view);
+  textures_.pattern("mask").bind(3);
+  drawSky(view);
+  gl.Enable(GL_BLEND);
+  gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl.DepthMask(GL_FALSE);
+  drawBatches(plan_.seeThrough);
   gl.DepthMask(GL_TRUE);
   gl.Disable(GL_BLEND);
 }
@@ -322,6 +336,7 @@ void SceneRenderer::drawParticles(const host::Scene& scene, const View& view) {
   gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
                 particleVertices_.data(), GL_STREAM_DRAW);
   gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / 9));
+  ++stats_.drawCalls;
   gl.DepthMask(GL_TRUE);
   gl.Disable(GL_BLEND);
 }
