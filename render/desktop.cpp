@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "render/audio_out.h"
 #include "render/frame_overlay.h"
 #include "render/gl_api.h"
+#include "render/imgui_sdl_backend.h"
 #include "render/scene_renderer.h"
 #include "render/sdl_input.h"
 #include "render/ui_drawer.h"
@@ -29,11 +29,28 @@ bool hasEnv(const char* name) {
   return v && *v;
 }
 
-ImFont* loadFont(const char* file) {
-  const std::string path = std::string(kFontDir) + file;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return nullptr;
-  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), kFontPixels);
+// The installed game's own copy first (WindowOptions::fontDir), then the system's.
+ImFont* loadFont(const std::filesystem::path& ownDir, const char* file) {
+  for (const std::filesystem::path& dir : {ownDir, std::filesystem::path(kFontDir)}) {
+    const std::filesystem::path path = dir / file;
+    std::error_code ec;
+    if (!dir.empty() && std::filesystem::exists(path, ec))
+      return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), kFontPixels);
+  }
+  return nullptr;
+}
+
+// A pad SDL does not know can be mapped in the config folder's gamecontrollerdb.txt.
+void loadControllerMappings(const std::filesystem::path& configDir, host::Log& log) {
+  if (configDir.empty()) return;
+  const std::filesystem::path file = configDir / "gamecontrollerdb.txt";
+  const ControllerMappings m = addControllerMappings(file);
+  if (!m.found) return;
+  log.info("controllers: " + std::to_string(m.added) + " mappings from " + file.string());
+  constexpr std::size_t kShown = 5;
+  for (std::size_t i = 0; i < m.faults.size() && i < kShown; ++i) log.warn("controllers: " + m.faults[i]);
+  if (m.faults.size() > kShown)
+    log.warn("controllers: " + std::to_string(m.faults.size() - kShown) + " more faulty lines in " + file.string());
 }
 
 // Asked of the context just made current, before the function table is loaded.
@@ -98,6 +115,7 @@ bool Desktop::open(const WindowOptions& options, std::string& error) {
     return false;
   }
   p.sdl = true;
+  loadControllerMappings(options.configDir, engine_.log);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -146,8 +164,8 @@ bool Desktop::open(const WindowOptions& options, std::string& error) {
     iniPath_ = (options.configDir / "imgui.ini").string();
     io.IniFilename = iniPath_.c_str();
   }
-  p.fonts.regular = loadFont("DejaVuSans.ttf");
-  p.fonts.bold = loadFont("DejaVuSans-Bold.ttf");
+  p.fonts.regular = loadFont(options.fontDir, "DejaVuSans.ttf");
+  p.fonts.bold = loadFont(options.fontDir, "DejaVuSans-Bold.ttf");
   if (!p.fonts.regular) p.fonts.regular = io.Fonts->AddFontDefault();
   p.ui.setFonts(p.fonts);
   p.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(p.window, p.context);

@@ -5,6 +5,9 @@
 // screenshots (F10) and the frame-time overlay (F3). With developer keys on,
 // 1-4 (or F5-F8) set the global time scale to 0, 0.05, 0.3 and 1.
 //
+// Opening it also loads the optional gamecontrollerdb.txt of the config
+// folder, logging how many mappings it added and which lines are faulty.
+//
 // The only door into render/: no SDL, OpenGL or ImGui type appears here.
 // Install it as engine.drawer; the frame's draw phase then draws and
 // presents. Between frames the program calls pumpEvents().
@@ -34,6 +37,7 @@ struct WindowOptions {
   bool multisample = true;
   std::filesystem::path configDir;      // ImGui keeps its ini file here; empty: none
   std::filesystem::path screenshotDir;  // where F10 writes
+  std::filesystem::path fontDir;        // the game's own fonts; empty: the system's
   std::string title = "Groundworks";
 };
 

@@ -1,6 +1,7 @@
 #include "render/sdl_input.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "host/input/input.h"
@@ -40,7 +41,36 @@ const char* buttonName(Uint8 button) {
   }
 }
 
+// The value of a mapping's "platform:" field, or "" when it has none.
+std::string platformOf(const std::string& mapping) {
+  const std::size_t at = mapping.find("platform:");
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + 9;
+  return mapping.substr(from, mapping.find(',', from) - from);
+}
+
 }  // namespace
+
+ControllerMappings addControllerMappings(const std::filesystem::path& file) {
+  ControllerMappings out;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return out;
+  out.found = true;
+  const std::string here = SDL_GetPlatform();
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const std::string platform = platformOf(line);
+    if (!platform.empty() && platform != here) continue;
+    if (SDL_GameControllerAddMapping(line.c_str() + start) < 0)
+      out.faults.push_back(file.string() + ":" + std::to_string(number) + ": " + SDL_GetError());
+    else
+      ++out.added;
+  }
+  return out;
+}
 
 SdlInput::~SdlInput() {
   for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);

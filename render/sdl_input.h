@@ -9,8 +9,10 @@
 // ("PadLeftTrigger", "PadRightTrigger").
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/core/math.h"
 
@@ -19,6 +21,20 @@ class Input;
 }
 
 namespace render {
+
+// What a gamecontrollerdb.txt gave SDL.
+struct ControllerMappings {
+  bool found = false;               // the file exists and was read
+  int added = 0;                    // mappings SDL took (new or replacing one)
+  std::vector<std::string> faults;  // "<file>:12: <what SDL said>", one per refused line
+};
+
+// Adds the game-controller mappings of `file` (SDL's gamecontrollerdb.txt:
+// one controller a line, "# comments") that are meant for this platform: a
+// line naming another "platform:" is passed over, one naming none is taken.
+// SDL must be started with its game-controller part. A missing file is no
+// fault; a line SDL refuses is one, named by its number.
+ControllerMappings addControllerMappings(const std::filesystem::path& file);
 
 class SdlInput {
  public:
