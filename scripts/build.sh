@@ -3,7 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-dev}
-"$root/scripts/setup.sh"
+# Only the fuzz preset needs the fuzz toolchain.
+if [[ "$preset" == fuzz ]]; then "$root/scripts/setup.sh" fuzz; else "$root/scripts/setup.sh"; fi
 cd "$root"
 [[ -f "build/$preset/build.ninja" ]] || cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
