@@ -1,21 +1,24 @@
 #pragma once
-// The command line of the desktop window, taken out before the common
-// options are read (app/options.h):
+// The window's part of the command line (app/options.h reads the whole of it):
 //
 //   groundworks [--fullscreen | --windowed] [--size WxH] [--dev]
 //               [--scenario FILE] [--seed N] [--screenshot FILE] [--frames N]
-//               [--data-dir DIR] [--no-ads]
+//               [--data-dir DIR] [--no-ads] [--verbose]
 //
 // With --frames N the window steps exactly N frames of 1/60 s and exits,
 // printing the mean frame time and the game logic's share of it; with
 // --screenshot FILE it then writes the last frame as a PNG. --scenario plays
 // a scenario first (a test drives the game to a screen, then shoots).
-// With --headless or `check` nothing is taken: those options are headless ones.
+// The window-only options are refused with --headless and with `check`.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
 
 namespace app {
 
@@ -30,10 +33,28 @@ struct DesktopOptions {
   int frames = 0;  // 0: play until the window closes
 };
 
-// Removes the desktop options from `args`. False with `error` naming the
-// option when one is wrong.
-bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std::string& error);
+// The window-only options on the program's command line: registered on a
+// CLI11 app before it parses, read back after.
+class WindowFlags {
+ public:
+  explicit WindowFlags(CLI::App& app);
 
-const char* desktopUsageText();
+  // The first window-only option given, or "" (they need a window).
+  std::string firstGiven() const;
+  // The window-only options that were given, converted into `out`. False
+  // with `error` naming the option when a value is wrong.
+  bool read(DesktopOptions& out, std::string& error) const;
+
+ private:
+  // Before the options: CLI11 binds the flags to them.
+  bool fullscreen_ = false;
+  bool developerKeys_ = false;
+  CLI::Option* fullscreenFlag_;
+  CLI::Option* windowedFlag_;
+  CLI::Option* size_;
+  CLI::Option* dev_;
+  CLI::Option* frames_;
+  CLI::Option* screenshot_;
+};
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/engine_setup.h"
 
+#include "app/install_paths.h"
 #include "flow/register.h"
 #include "frontend/register.h"
 #include "host/audio/register.h"
@@ -52,6 +53,7 @@ void registerGameKinds(host::Registry& registry) {
 }
 
 std::filesystem::path defaultContentRoot() {
+  if (const std::filesystem::path share = installedShareDir(); !share.empty()) return share / "content";
   std::error_code ec;
   if (std::filesystem::is_directory("content", ec) &&
       std::filesystem::exists("content/game.json", ec))

@@ -26,8 +26,9 @@ namespace app {
 // Every component kind of the game, one registration list per folder.
 void registerGameKinds(host::Registry& registry);
 
-// The content/ folder: ./content when the program runs from a checkout, else
-// the one of the source tree it was built from.
+// The content/ folder: the installed one beside the program
+// (app/install_paths.h), else ./content when the program runs from a
+// checkout, else the one of the source tree it was built from.
 std::filesystem::path defaultContentRoot();
 
 struct GameSetup {

@@ -6,6 +6,8 @@
 
 #include "app/engine_setup.h"
 #include "app/frame_stats.h"
+#include "app/install_paths.h"
+#include "app/run_log.h"
 #include "host/content/game_settings.h"
 #include "host/scenario/scenario_runner.h"
 #include "host/services/scratch_dir.h"
@@ -33,6 +35,7 @@ render::WindowOptions windowOptions(const DesktopOptions& d, const Game& game) {
   w.sound = d.frames == 0;
   w.vsync = d.frames == 0;
   w.configDir = game.paths().config;
+  if (const std::filesystem::path share = installedShareDir(); !share.empty()) w.fontDir = share / "fonts";
   w.screenshotDir = game.paths().screenshots;
   return w;
 }
@@ -97,7 +100,7 @@ WindowedResult runWindowed(const Options& common, const DesktopOptions& d, std::
     err << "groundworks: " << game.setupError() << '\n';
     return {2, false};
   }
-  game.engine.log.addSink(host::Log::stderrSink());
+  RunLog log(game.engine.log, game.paths(), common.verbose, err);
   if (d.seed) game.engine.random.reseed(*d.seed);
 
   render::Desktop desktop(game.engine, game.ui->ui, game.ui->input);

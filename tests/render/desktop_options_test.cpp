@@ -1,55 +1,66 @@
-// The desktop's command line is taken out before the common options are
-// read; headless runs and `check` keep theirs untouched.
+// The window's options on the one command line: what they set, and that the
+// window's --scenario and --seed are the same options a headless run takes.
 #include "app/desktop_options.h"
 
 #include <gtest/gtest.h>
 
+#include "app/options.h"
+
 namespace app {
 namespace {
 
-TEST(DesktopOptions, TakesTheWindowsOptionsAndLeavesTheRest) {
-  std::vector<std::string> args{"--size", "800x600", "--data-dir", "d", "--fullscreen", "--dev",
-                                "--scenario", "s.json", "--seed", "7", "--screenshot", "a.png",
-                                "--frames", "5", "--no-ads"};
-  DesktopOptions o;
+std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
+  return parseOptions(args, error);
+}
+
+TEST(DesktopOptions, TheWindowsOptionsAndTheCommonOnes) {
   std::string error;
-  ASSERT_TRUE(takeDesktopOptions(args, o, error)) << error;
-  EXPECT_EQ(args, (std::vector<std::string>{"--data-dir", "d", "--no-ads"}));
-  EXPECT_EQ(o.width, 800);
-  EXPECT_EQ(o.height, 600);
-  EXPECT_TRUE(o.fullscreen);
-  EXPECT_TRUE(o.developerKeys);
-  EXPECT_EQ(o.scenario, "s.json");
-  EXPECT_EQ(o.seed, 7u);
-  EXPECT_EQ(o.screenshot, "a.png");
-  EXPECT_EQ(o.frames, 5);
+  auto o = parse({"--size", "800x600", "--data-dir", "d", "--fullscreen", "--dev", "--scenario", "s.json",
+                  "--seed", "7", "--screenshot", "a.png", "--frames", "5", "--no-ads"},
+                 error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->command, Command::Demo);
+  EXPECT_EQ(o->dataDir, "d");
+  EXPECT_TRUE(o->noAds);
+  const DesktopOptions& d = o->desktop;
+  EXPECT_EQ(d.width, 800);
+  EXPECT_EQ(d.height, 600);
+  EXPECT_TRUE(d.fullscreen);
+  EXPECT_TRUE(d.developerKeys);
+  EXPECT_EQ(d.scenario, "s.json");
+  EXPECT_EQ(d.seed, 7u);
+  EXPECT_EQ(d.screenshot, "a.png");
+  EXPECT_EQ(d.frames, 5);
+  // The window plays them; a headless run's own fields stay empty.
+  EXPECT_TRUE(o->scenario.empty());
+  EXPECT_FALSE(o->seed);
+}
+
+TEST(DesktopOptions, ValuesAfterAnEqualsSign) {
+  std::string error;
+  auto o = parse({"--size=1024x768", "--frames=3", "--scenario=s.json"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->desktop.width, 1024);
+  EXPECT_EQ(o->desktop.height, 768);
+  EXPECT_EQ(o->desktop.frames, 3);
+  EXPECT_EQ(o->desktop.scenario, "s.json");
 }
 
 TEST(DesktopOptions, AScreenshotAloneRendersAsecondOfFrames) {
-  std::vector<std::string> args{"--screenshot", "a.png"};
-  DesktopOptions o;
   std::string error;
-  ASSERT_TRUE(takeDesktopOptions(args, o, error));
-  EXPECT_EQ(o.frames, 60);
+  auto o = parse({"--screenshot", "a.png"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->desktop.frames, 60);
 }
 
 TEST(DesktopOptions, TheLastOfFullscreenAndWindowedWins) {
-  std::vector<std::string> args{"--fullscreen", "--windowed"};
-  DesktopOptions o;
   std::string error;
-  ASSERT_TRUE(takeDesktopOptions(args, o, error));
-  EXPECT_FALSE(o.fullscreen);
-}
-
-TEST(DesktopOptions, HeadlessRunsAndCheckKeepTheirArguments) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--headless", "--scenario", "s.json", "--seed", "2"},
-                                        std::vector<std::string>{"check", "--size", "1x1"}}) {
-    const std::vector<std::string> before = args;
-    DesktopOptions o;
-    std::string error;
-    ASSERT_TRUE(takeDesktopOptions(args, o, error));
-    EXPECT_EQ(args, before);
-  }
+  auto o = parse({"--fullscreen", "--windowed"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_FALSE(o->desktop.fullscreen);
+  o = parse({"--windowed", "--fullscreen"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->desktop.fullscreen);
 }
 
 TEST(DesktopOptions, BadValuesNameTheOption) {
@@ -62,12 +73,11 @@ TEST(DesktopOptions, BadValuesNameTheOption) {
       {{"--size", "800x600x2"}, "--size"},  {{"--frames", "0"}, "--frames"},
       {{"--frames", "many"}, "--frames"},   {{"--seed", "-1"}, "--seed"},
       {{"--screenshot"}, "--screenshot"},   {{"--scenario", "--dev"}, "--scenario"},
+      {{"--size="}, "--size"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = c.args;
-    DesktopOptions o;
     std::string error;
-    EXPECT_FALSE(takeDesktopOptions(args, o, error)) << c.args[0];
+    EXPECT_FALSE(parse(c.args, error)) << c.args[0];
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
 }

@@ -1,0 +1,35 @@
+#pragma once
+// Where a game run's log lines go: the terminal shows warnings and errors
+// (every line with --verbose), and the run's log file in the state folder
+// ($XDG_STATE_HOME/groundworks/, or DIR/state with --data-dir DIR) keeps
+// every line, the files of the last few runs beside it (host/core/log.h).
+#include <iosfwd>
+#include <memory>
+
+#include "host/core/log.h"
+#include "host/services/paths.h"
+
+namespace app {
+
+class RunLog {
+ public:
+  // A log file that cannot be written is said once on `err`; the run goes on
+  // with the terminal alone.
+  RunLog(host::Log& log, const host::DataPaths& paths, bool verbose, std::ostream& err);
+  ~RunLog();
+  RunLog(const RunLog&) = delete;
+  RunLog& operator=(const RunLog&) = delete;
+
+  // Empty when there is no log file.
+  const std::filesystem::path& file() const { return file_.path(); }
+
+ private:
+  host::Log& log_;
+  int terminal_ = 0;
+  host::LogFile file_;
+};
+
+// The first line of a log file: the program, its version and when it started.
+std::string logHeader();
+
+}  // namespace app
