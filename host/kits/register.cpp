@@ -7,11 +7,13 @@
 #include "host/kits/character_controller.h"
 #include "host/kits/fracturable.h"
 #include "host/kits/free_look_rig.h"
+#include "host/kits/hydraulic_cylinder.h"
 #include "host/kits/mesh_collider.h"
 #include "host/kits/mesh_renderer.h"
 #include "host/kits/particle_system.h"
 #include "host/kits/tween_animation.h"
 #include "host/kits/vehicle_controller.h"
+#include "host/kits/wheel_spin.h"
 #include "host/scene/registry.h"
 #include "host/scene/scene_object.h"
 
@@ -93,6 +95,15 @@ void machines(Registry& r) {
       .field("center", &CharacterController::center, kOptional)
       .field("slopeLimit", &CharacterController::slopeLimit, kOptional)
       .field("skinWidth", &CharacterController::skinWidth, kOptional);
+  r.add<WheelSpin>("WheelSpin")
+      .field("radius", &WheelSpin::radius, kOptional)
+      .field("axle", &WheelSpin::axle, kOptional)
+      .field("machine", &WheelSpin::machine, kOptional);
+  r.add<HydraulicCylinder>("HydraulicCylinder")
+      .field("rodEnd", &HydraulicCylinder::rodEnd)
+      .field("base", &HydraulicCylinder::base, kOptional)
+      .field("rod", &HydraulicCylinder::rod, kOptional)
+      .field("barrelLength", &HydraulicCylinder::barrelLength, kOptional);
 }
 
 void effects(Registry& r) {

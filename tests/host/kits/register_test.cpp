@@ -20,7 +20,7 @@ TEST(Register, EveryKindCanBeMadeAndAttached) {
       "MeshRenderer", "MaterialAsset", "Camera", "CameraMotor", "CameraRigController",
       "FreeLookCameraRig", "ChaseCamera", "VehicleController", "CharacterController",
       "ParticleSystem", "Fracturable", "FractureChunk", "AnimationClip", "AnimationPlayer",
-      "TweenAnimation"};
+      "TweenAnimation", "WheelSpin", "HydraulicCylinder"};
   std::set<std::string> seen;
   SceneObject& holder = f.engine.scene.createObject("Holder");
   for (const Kind& k : f.engine.registry.kinds()) {
