@@ -100,11 +100,12 @@ void GameManager::btn_resume() {
 void GameManager::btn_Next() {
   engine().clock.setTimeScale(1.0f);
   host::Preferences& prefs = engine().prefs;
-  const int next = progress::levelIndex(prefs) + 1;
+  const int level = progress::levelIndex(prefs);
   const auto* levels = levelManager ? levelManager->levelsOf(progress::mode(prefs)) : nullptr;
-  // Only ever advance to an index inside the list, even from a damaged store.
-  if (levels && next >= 0 && next < static_cast<int>(levels->size()))
-    progress::setLevelIndex(prefs, next);
+  // Only ever advance to an index inside the list, even from a damaged store;
+  // the bounds come before the + 1, which a stored INT_MAX would overflow.
+  if (levels && level >= -1 && level < static_cast<int>(levels->size()) - 1)
+    progress::setLevelIndex(prefs, level + 1);
   loadScene(*this, "LoadingScene");
 }
 
