@@ -24,13 +24,18 @@ void LevelLoggingBehaviour::awake() {
 }
 
 void LevelLoggingBehaviour::send(const std::string& name) {
+  if (name.empty()) return;
   AnalyticsInit* init = AnalyticsInit::instance.get();
   if (!init || !init->isAnalyticsInitialized()) return;
   engine().services.analytics().logEvent(name);
 }
 
+// The stored index comes from outside: a level event only ever names a level
+// the game has (1 to 10), and none is sent for an index no level has (the
+// roster has said so in the log already).
 std::string LevelLoggingBehaviour::withLevel(const char* prefix) const {
-  return prefix + std::to_string(progress::levelIndex(engine().prefs) + 1);
+  const int index = progress::levelIndex(engine().prefs);
+  return progress::isLevelIndex(index) ? prefix + std::to_string(index + 1) : std::string();
 }
 
 void LevelLoggingBehaviour::Main_Menu_Open() { send("At_Main_Menu"); }
@@ -38,7 +43,7 @@ void LevelLoggingBehaviour::Mode_Selected() {
   send("Mode_" + std::to_string(progress::mode(engine().prefs)));
 }
 void LevelLoggingBehaviour::Level_Selected(int levelNum) {
-  send("Level_Selected_" + std::to_string(levelNum + 1));
+  send("Level_Selected_" + std::to_string(static_cast<long long>(levelNum) + 1));  // any int a scene gives
 }
 void LevelLoggingBehaviour::Tutorial() { send("Tutorial"); }
 void LevelLoggingBehaviour::Level_Start() { send(withLevel("Level_Start")); }

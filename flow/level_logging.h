@@ -4,7 +4,8 @@
 // AnalyticsInit's instance reports the service ready; earlier events, and
 // every event on a device where the service never becomes ready, are dropped
 // (no queue). Level events carry L + 1, L being the stored level index of the
-// current mode read at the moment of sending. Its object survives scene
+// current mode read at the moment of sending; a stored index no level has
+// sends no level event. Its object survives scene
 // loads; a second relay while the first lives removes itself at once.
 #include <string>
 

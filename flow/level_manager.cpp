@@ -16,6 +16,9 @@ void LevelManager::awake() {
 
 void LevelManager::start() {
   const host::Preferences& prefs = engine().prefs;
+  // A store the game did not write (hand-edited, damaged) is played as far
+  // as it can be; the log says which keys could not be used.
+  for (const std::string& fault : progress::storeFaults(prefs)) log("store: " + fault);
   if (progress::mode(prefs) == 1 && progress::tutorialPending(prefs)) {
     show(tutorial, true);
     if (LevelLoggingBehaviour* relay = analyticsRelay()) relay->Tutorial();

@@ -4,6 +4,8 @@
 // of them when the scene starts, the one for the stored mode and level index
 // (or, in mode 1 before the tutorial is done, the tutorial instead).
 //
+// At start it writes a log line for each progress key the store holds a
+// value of that the game cannot use (progress::storeFaults).
 // A stored level index outside the mode's list (a damaged or hand-edited
 // store) activates nothing and writes a line to the log; the HUD's menu
 // button still leads out of the level. The roster never clamps: playing

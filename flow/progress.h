@@ -12,7 +12,13 @@
 //   "agreed"                int   1 once the privacy policy was accepted
 //
 // The mode inside a per-mode key is read from "Mode" when the key is built.
+//
+// The store is outside input (a damaged or hand-edited file, a scenario):
+// an int read from it may be anything, so whoever does arithmetic or indexes
+// with one checks it first (isLevelIndex), the volumes come back inside 0..1,
+// and storeFaults() names every key that holds what the game cannot use.
 #include <string>
+#include <vector>
 
 namespace host {
 class Preferences;
@@ -21,6 +27,8 @@ class Preferences;
 namespace groundworks::progress {
 
 inline constexpr int kLevelsPerMode = 10;
+// An index a level of a mode can have: 0 to kLevelsPerMode - 1.
+constexpr bool isLevelIndex(int i) { return i >= 0 && i < kLevelsPerMode; }
 
 inline constexpr const char* kMode = "Mode";
 inline constexpr const char* kTutorial = "Tutorial";
@@ -36,6 +44,7 @@ void setMode(host::Preferences& p, int mode);
 std::string levelKey(const host::Preferences& p);
 std::string unlockedKey(const host::Preferences& p);
 
+// As stored (absent reads 0): any int, INT_MAX included.
 int levelIndex(const host::Preferences& p);
 void setLevelIndex(host::Preferences& p, int index);
 int unlockedCount(const host::Preferences& p);
@@ -52,7 +61,14 @@ bool tutorialDone(const host::Preferences& p);
 bool tutorialPending(const host::Preferences& p);
 void setTutorialDone(host::Preferences& p);
 
+// The stored volumes, clamped to 0..1; NaN reads 1, the first launch's value.
 float soundVolume(const host::Preferences& p);
 float musicVolume(const host::Preferences& p);
+
+// One line for each progress key whose stored value the game cannot use as
+// it is: "\"Level1\" holds 2147483647, outside 0 to 9", "\"Sound\" holds an
+// int (3) where a float belongs; read as 0". The level and unlock keys are
+// those of the stored mode, checked for modes 1 to 3 only.
+std::vector<std::string> storeFaults(const host::Preferences& p);
 
 }  // namespace groundworks::progress

@@ -148,6 +148,11 @@ bool Preferences::hasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }
 
+const PrefValue* Preferences::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 void Preferences::setInt(std::string_view key, int value) { write(key, value); }
 
 void Preferences::setFloat(std::string_view key, float value) {

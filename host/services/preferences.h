@@ -50,6 +50,9 @@ class Preferences {
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);
   bool hasKey(std::string_view key) const;
+  // The key's value with its type, or nullptr when absent (for readers that
+  // check what a store they did not write holds).
+  const PrefValue* find(std::string_view key) const;
   void deleteKey(std::string_view key);
   void deleteAll();
 

@@ -5,41 +5,17 @@
 
 #include <string>
 
-#include "app/engine_setup.h"
 #include "flow/level_manager.h"
 #include "flow/mission_ui.h"
 #include "flow/progress.h"
-#include "host/content/loader.h"
-#include "host/content/scene_manager.h"
-#include "host/content/scene_source.h"
 #include "host/ui/text.h"
 #include "missions/mission_ai.h"
-#include "tests/flow/flow_fixture.h"
+#include "tests/flow/gameplay_world.h"
 
 namespace groundworks {
 namespace {
 
-using testing_support::FlowWorld;
-
-// Every kind the game registers, from the one list the program itself uses.
-host::Registry& withGameKinds(host::Registry& r) {
-  app::registerGameKinds(r);
-  return r;
-}
-
-struct GameplayWorld : FlowWorld {
-  host::SceneLoader loader{withGameKinds(engine.registry), GW_CONTENT_DIR};
-  host::LoaderSceneSource source{loader};
-  host::SceneManager scenes{engine, source};
-
-  bool load() {
-    engine.sceneChanger = &scenes;
-    const bool ok = scenes.loadSceneNow("Gameplay");
-    for (const auto& e : scenes.lastErrors()) ADD_FAILURE() << e.describe();
-    frames(2);
-    return ok;
-  }
-};
+using testing_support::GameplayWorld;
 
 TEST(GameplayScene, EveryLevelOfEveryModeStartsWithItsBriefing) {
   for (int mode = 1; mode <= 3; ++mode)
