@@ -20,6 +20,18 @@ void printLastEvents(const host::EventLog& events, std::ostream& err) {
     err << "  " << host::EventLog::format(records[i]) << '\n';
 }
 
+// A tester reads the event log, not the terminal: a run whose log lost lines
+// does not pass (a failed or bad run keeps its own code). The analytics file
+// is the game's, not the tester's; its loss is said, the code unchanged.
+int reportLostOutput(const Options& options, Game& game, std::ostream& err, int code) {
+  if (const std::string& lost = game.engine.services.analytics().fileError(); !lost.empty())
+    err << "groundworks: analytics: " << lost << '\n';
+  const std::string& lost = game.events->writeError();
+  if (lost.empty()) return code;
+  err << "groundworks: the event log " << options.logFile.string() << " is incomplete: " << lost << '\n';
+  return code == 0 ? kExitOutputLost : code;
+}
+
 }  // namespace
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bool echo) {
@@ -55,8 +67,8 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bo
     return 2;
   }
   std::string error;
-  if (!options.logFile.empty() && !game.writeEventsTo(options.logFile, error)) {
-    err << "groundworks: " << error << '\n';
+  if (!options.logFile.empty() && !game.events->writeTo(options.logFile, error)) {
+    err << "groundworks: cannot write the event log: " << error << '\n';
     return 2;
   }
   if (echo) game.events->setOutput(&out);
@@ -71,7 +83,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err, bo
         << (result.exitCode == 2 ? "bad scenario: " : "failed: ") << result.message << '\n';
     if (result.exitCode == 1 && !echo) printLastEvents(*game.events, err);
   }
-  return result.exitCode;
+  return reportLostOutput(options, game, err, result.exitCode);
 }
 
 }  // namespace app

@@ -74,6 +74,23 @@ void EventLog::add(EventRecord r) {
   text_ += '\n';
   if (out_) *out_ << line << '\n' << std::flush;
   records_.push_back(std::move(r));
+  writeToFile(line + '\n');
+}
+
+bool EventLog::writeTo(const std::filesystem::path& file, std::string& error) {
+  if (!file_.open(file, LineFile::Mode::Replace)) {
+    error = file_.error();
+    return false;
+  }
+  writeToFile(text_);
+  return true;
+}
+
+// The failure is told once: after it the file takes nothing, so the log line
+// that reports it (itself a record) does not come back here.
+void EventLog::writeToFile(const std::string& lines) {
+  if (!file_.isOpen() || file_.failed()) return;
+  if (!file_.writeLines(lines) && log_) log_->write("event log: " + file_.error());
 }
 
 std::string EventLog::format(const EventRecord& r) {

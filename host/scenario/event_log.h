@@ -9,6 +9,7 @@
 // floats to six significant digits), so float noise that does not change the
 // game cannot change the log either.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/engine/systems.h"
+#include "host/services/line_file.h"
 
 namespace host {
 
@@ -50,6 +52,15 @@ class EventLog final : public EventSink {
   // survives a run that ends early. `out` must outlive this log.
   void setOutput(std::ostream* out) { out_ = out; }
 
+  // Writes every line so far to `file` (replacing it), then each new one as
+  // it comes, each whole or not at all. False, with the cause in `error`,
+  // when the file cannot be opened. A later write failure ends the writing;
+  // it is logged once (as a record too) and kept in writeError(), and the
+  // records stay whole in memory.
+  bool writeTo(const std::filesystem::path& file, std::string& error);
+  // The first failure to write the file ("cannot write ...: cause"), or empty.
+  const std::string& writeError() const { return file_.error(); }
+
   const std::vector<EventRecord>& records() const { return records_; }
   // All lines so far, each ending in '\n'.
   const std::string& text() const { return text_; }
@@ -62,11 +73,13 @@ class EventLog final : public EventSink {
 
  private:
   void add(EventRecord r);
+  void writeToFile(const std::string& lines);
 
   const Clock& clock_;
   Log* log_ = nullptr;
   int sinkId_ = 0;
   std::ostream* out_ = nullptr;
+  LineFile file_;
   std::vector<EventRecord> records_;
   std::string text_;
 };

@@ -102,20 +102,23 @@ void Analytics::logEvent(std::string_view name, const std::vector<AnalyticsParam
   ++sent_;
 }
 
+// The file is opened at the first event, appended to, and given up at its
+// first failure: one log line says so, and the events still reach the event
+// log (headless) as before.
 void Analytics::writeFile(std::string_view line) {
-  if (config_.file.empty() || fileFailed_) return;
-  if (!out_.is_open()) {
+  if (config_.file.empty() || !fileError_.empty()) return;
+  if (!file_.isOpen()) {
     std::string err = ensureDirectory(config_.file.parent_path());
-    if (err.empty()) out_.open(config_.file, std::ios::app);
-    if (!err.empty() || !out_) {
-      fileFailed_ = true;  // reported once; the events still reach the event log
-      context_.log.write("analytics: cannot write " + config_.file.string() +
-                        (err.empty() ? "" : ": " + err));
-      return;
-    }
+    if (!err.empty()) err = "cannot write " + config_.file.string() + ": " + err;
+    else if (!file_.open(config_.file, LineFile::Mode::Append)) err = file_.error();
+    if (!err.empty()) return giveUpFile(std::move(err));
   }
-  out_ << line << '\n';
-  out_.flush();
+  if (!file_.writeLine(line)) giveUpFile(file_.error());
+}
+
+void Analytics::giveUpFile(std::string why) {
+  fileError_ = std::move(why);
+  context_.log.write("analytics: " + fileError_ + "; no more events are written to it");
 }
 
 }  // namespace host

@@ -19,7 +19,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,6 +27,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/services/line_file.h"
 #include "host/services/service_context.h"
 
 namespace host {
@@ -92,6 +92,9 @@ class Analytics {
 
   // Main thread. Dropped unless ready and collecting.
   void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& params = {});
+  // Why the events file stopped being written ("cannot write ...: cause"),
+  // or empty. Said once in the log when it happens.
+  const std::string& fileError() const { return fileError_; }
 
   // Main thread, once per frame: completes held checks that are due and runs
   // the main-thread handlers of finished ones.
@@ -109,6 +112,7 @@ class Analytics {
   };
   void runCheck(Check& check, Handler onComplete);
   void writeFile(std::string_view line);
+  void giveUpFile(std::string why);
 
   ServiceContext context_;
   AnalyticsConfig config_;
@@ -118,8 +122,8 @@ class Analytics {
   bool abandoned_ = false;  // guarded by gateMutex_: handlers of a dying service never run
   std::atomic<bool> ready_{false};
   std::atomic<bool> collecting_{false};
-  std::ofstream out_;
-  bool fileFailed_ = false;
+  LineFile file_;
+  std::string fileError_;
   std::size_t sent_ = 0;
 };
 

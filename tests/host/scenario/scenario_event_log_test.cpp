@@ -2,6 +2,10 @@
 // scenario with the same seed giving the same log byte for byte.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "host/services/scratch_dir.h"
 #include "tests/host/scenario/scenario_test_support.h"
 
 namespace host {
@@ -47,6 +51,51 @@ TEST(EventLog, DebugLogLinesBecomeLogRecords) {
   log.detach();
   engine.log.write("not recorded");
   EXPECT_EQ(log.text(), "{\"t\":0.1,\"frame\":1,\"type\":\"log\",\"text\":\"level 3\"}\n");
+}
+
+std::string fileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The file beside the memory: what was recorded before it was named goes
+// first, then each record as it comes.
+TEST(EventLog, AFileGetsTheLinesSoFarThenEachNewOne) {
+  const ScratchDir scratch("gw-event-log");
+  Clock clock;
+  EventLog log(clock);
+  log.record("scene", {{"name", "a"}});
+  std::string error;
+  ASSERT_TRUE(log.writeTo(scratch.path() / "events.jsonl", error)) << error;
+  log.record("scene", {{"name", "b"}});
+  EXPECT_EQ(fileText(scratch.path() / "events.jsonl"), log.text());
+  EXPECT_TRUE(log.writeError().empty());
+}
+
+// A full disk: the run's records stay whole in memory, the first failure is
+// one log line (also a record), and the log file's owner can tell.
+TEST(EventLog, AFileThatCannotBeWrittenIsReportedOnce) {
+  Engine engine;
+  EventLog log(engine.clock);
+  log.attach(engine.log);
+  std::string error;
+  ASSERT_TRUE(log.writeTo("/dev/full", error)) << error;
+  for (int i = 0; i < 5; ++i) engine.log.write("line " + std::to_string(i));
+  EXPECT_EQ(log.writeError(), "cannot write /dev/full: No space left on device");
+  int told = 0;
+  for (const EventRecord& r : log.records()) told += r.type == "log" && r.data["text"] == "event log: " + log.writeError();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(log.records().size(), 6u);
+}
+
+TEST(EventLog, AFileThatCannotBeOpenedSaysWhy) {
+  Clock clock;
+  EventLog log(clock);
+  std::string error;
+  EXPECT_FALSE(log.writeTo("/nonexistent-folder/events.jsonl", error));
+  EXPECT_EQ(error, "cannot open /nonexistent-folder/events.jsonl: No such file or directory");
 }
 
 // A component that draws random numbers and logs them each frame, and ends

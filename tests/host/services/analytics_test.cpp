@@ -121,6 +121,25 @@ TEST(Analytics, EventsGoToAJsonLinesFileWithTheirParameters) {
   EXPECT_FALSE(std::getline(in, line));
 }
 
+// A full disk: every event still reaches the event log, the file's failure
+// is one log line (not one an event), and the file holds no torn line.
+TEST(Analytics, AFileThatCannotBeWrittenIsReportedOnceAndLosesNoEventOfTheEventLog) {
+  AnalyticsFixture f;
+  std::vector<std::string> logged;
+  f.engine.log.addSink([&](const LogLine& l) { logged.push_back(l.text); });
+  AnalyticsConfig c;
+  c.readyAt = 0.0;
+  c.file = "/dev/full";
+  f.analytics.configure(c);
+  f.start();
+  f.frames(1);
+  for (int i = 0; i < 29; ++i) f.analytics.logEvent("Level_Start" + std::to_string(i % 10 + 1));
+  EXPECT_EQ(f.events.lines.size(), 29u);
+  EXPECT_EQ(logged, (std::vector<std::string>{"analytics: cannot write /dev/full: No space left on device; "
+                                              "no more events are written to it"}));
+  EXPECT_EQ(f.analytics.fileError(), "cannot write /dev/full: No space left on device");
+}
+
 TEST(Analytics, AServiceDestroyedBeforeReadinessJoinsItsThreadWithoutCallingBack) {
   bool called = false;
   {
