@@ -2,13 +2,12 @@
 // the input can make the reader throw past its boundary or crash.
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "host/content/json_reader.h"
 #include "host/scenario/analytics_status.h"
 #include "host/scenario/scenario.h"
 #include "host/scenario/scenario_reader_fields.h"
+#include "host/services/preferences_disk.h"
 
 namespace host {
 namespace {
@@ -217,16 +216,28 @@ std::optional<Scenario> readScenario(std::string_view text, const std::filesyste
   return out;
 }
 
+// The largest scenario file read: the longest play-through written so far
+// is a few kilobytes, so this leaves room while keeping a wrong path (a disk
+// image, a log) from being read whole into memory.
+constexpr std::size_t kMaxScenarioBytes = 16u << 20;
+
 std::optional<Scenario> readScenarioFile(const std::filesystem::path& file,
                                          ScenarioFileError& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = {file.string(), "", "cannot be read"};
-    return std::nullopt;
+  FileRead r = readSmallFile(file, kMaxScenarioBytes);
+  switch (r.status) {
+    case FileRead::Status::Read:
+      return readScenario(r.text, file, error);
+    case FileRead::Status::Missing:
+      error = {file.string(), "", "cannot be read: no such file"};
+      break;
+    case FileRead::Status::TooLarge:
+      error = {file.string(), "", "larger than 16 MiB, too large for a scenario"};
+      break;
+    case FileRead::Status::Failed:
+      error = {file.string(), "", r.cause};
+      break;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return readScenario(text.str(), file, error);
+  return std::nullopt;
 }
 
 }  // namespace host

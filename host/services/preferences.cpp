@@ -46,7 +46,11 @@ FileLoad loadFile(const fs::path& file, Log& log) {
     out.outcome = Outcome::Unusable;
     return out;
   }
-  ParsedPreferences parsed = parsePreferences(r.text);
+  ParsedPreferences parsed;
+  if (r.status == FileRead::Status::TooLarge)
+    parsed.error = "larger than " + std::to_string(kMaxPreferencesFileBytes) + " bytes";
+  else
+    parsed = parsePreferences(r.text);
   if (parsed.ok()) {
     out.outcome = Outcome::Loaded;
     out.values = std::move(parsed.values);

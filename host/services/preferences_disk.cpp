@@ -80,20 +80,42 @@ std::string swapIn(const fs::path& target, const fs::path& temp,
 
 }  // namespace
 
+namespace {
+
+const char* notAFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a folder, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
+  if (S_ISFIFO(mode)) return "is a pipe, not a regular file";
+  if (S_ISSOCK(mode)) return "is a socket, not a regular file";
+  return "is not a regular file";
+}
+
+FileRead failedRead(const fs::path& path, std::string cause) {
+  FileRead out;
+  out.status = FileRead::Status::Failed;
+  out.error = path.string() + " " + cause;
+  out.cause = std::move(cause);
+  return out;
+}
+
+}  // namespace
+
 FileRead readSmallFile(const fs::path& path, std::size_t limit) {
   FileRead out;
   // Non-blocking, so a FIFO planted at this name cannot hang the game.
   Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (f.fd < 0) {
     if (errno == ENOENT) return out;
-    out.status = FileRead::Status::Failed;
-    out.error = failure("cannot open", path, errno);
+    const int err = errno;
+    out = failedRead(path, std::string("cannot be opened: ") + std::generic_category().message(err));
+    out.error = failure("cannot open", path, err);
     return out;
   }
   struct stat st {};
-  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    out.status = FileRead::Status::Failed;
-    out.error = path.string() + " is not a regular file";
+  if (::fstat(f.fd, &st) != 0) return failedRead(path, "cannot be looked at: " + std::generic_category().message(errno));
+  if (!S_ISREG(st.st_mode)) return failedRead(path, notAFile(st.st_mode));
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    out.status = FileRead::Status::TooLarge;
     return out;
   }
   char buf[8192];
@@ -101,15 +123,19 @@ FileRead readSmallFile(const fs::path& path, std::size_t limit) {
     const ssize_t n = ::read(f.fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      out.status = FileRead::Status::Failed;
-      out.error = failure("cannot read", path, errno);
-      out.text.clear();
+      const int err = errno;
+      out = failedRead(path, std::string("cannot be read: ") + std::generic_category().message(err));
+      out.error = failure("cannot read", path, err);
       return out;
     }
     if (n == 0) break;
     out.text.append(buf, static_cast<std::size_t>(n));
   }
-  if (out.text.size() > limit) out.text.resize(limit + 1);
+  if (out.text.size() > limit) {
+    out.text.clear();
+    out.status = FileRead::Status::TooLarge;
+    return out;
+  }
   out.status = FileRead::Status::Read;
   return out;
 }

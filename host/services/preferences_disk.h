@@ -9,14 +9,18 @@
 namespace host {
 
 struct FileRead {
-  enum class Status { Missing, Read, Failed };
+  enum class Status { Missing, Read, TooLarge, Failed };
   Status status = Status::Missing;
   std::string text;   // when Read
   std::string error;  // when Failed: the cause, with the path
+  std::string cause;  // when Failed: the same without the path ("is a folder, not a regular file")
 };
 
-// Reads a regular file of at most `limit` bytes. A longer file is Read with
-// its first limit + 1 bytes, so the caller sees that it is too large.
+// Reads a regular file of at most `limit` bytes. Anything else is refused
+// before a byte is read: a folder, a device (which may never end), a FIFO
+// (which may never be written; it is opened without waiting), a socket, and
+// a file over the limit (TooLarge; also when it grows past the limit while
+// being read).
 FileRead readSmallFile(const std::filesystem::path& path, std::size_t limit);
 
 // Replaces `target` with `text` so that a crash at any moment leaves either

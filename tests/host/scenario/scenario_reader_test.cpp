@@ -1,9 +1,13 @@
 // The scenario reader: every step kind read, and bad files refused with the
 // step and the field named.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "host/scenario/analytics_status.h"
 #include "host/scenario/scenario.h"
+#include "host/services/scratch_dir.h"
 
 namespace host {
 namespace {
@@ -229,7 +233,35 @@ TEST(ScenarioReader, DescribeNamesFileStepAndField) {
 TEST(ScenarioReader, AMissingFileIsAnError) {
   ScenarioFileError err;
   EXPECT_FALSE(readScenarioFile("/nonexistent/dir/s.json", err));
-  EXPECT_EQ(err.message, "cannot be read");
+  EXPECT_EQ(err.message, "cannot be read: no such file");
+}
+
+// What a path names is looked at before anything is read: a device never
+// ends, a FIFO may never be written, a folder has no text, and a huge file
+// would be read whole into memory.
+TEST(ScenarioReader, OnlyAPlainFileOfAFewMegabytesIsRead) {
+  const ScratchDir dir("gw-scenario-paths");
+  const auto fifo = dir.path() / "pipe.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto big = dir.path() / "big.json";
+  {
+    std::ofstream out(big);
+    out << R"({"scene": "a", "steps": [], "store": {"x": 1}})" << std::string(17u << 20, ' ');
+  }
+  const struct {
+    std::filesystem::path path;
+    const char* message;
+  } cases[] = {
+      {"/dev/zero", "is a device, not a regular file"},
+      {dir.path(), "is a folder, not a regular file"},
+      {fifo, "is a pipe, not a regular file"},
+      {big, "larger than 16 MiB, too large for a scenario"},
+  };
+  for (const auto& c : cases) {
+    ScenarioFileError err;
+    EXPECT_FALSE(readScenarioFile(c.path, err)) << c.path;
+    EXPECT_EQ(err.describe(), c.path.string() + ": " + c.message);
+  }
 }
 
 }  // namespace
