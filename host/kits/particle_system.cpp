@@ -8,17 +8,27 @@
 
 namespace host {
 
+void ParticleSystem::spawn(float speedShare) {
+  const Transform& t = transform();
+  Random& rnd = engine().random;
+  const Quat tilt = quatFromEuler({rnd.range(-spread, spread), rnd.range(-spread, spread), 0.0f});
+  particles_.push_back({t.position(), t.rotation() * (tilt * kForward) * (speed * speedShare), 0.0f});
+}
+
 void ParticleSystem::emit(float dt) {
   if (!emitting) return;
   owed_ += rate * dt;
-  const Transform& t = transform();
-  Random& rnd = engine().random;
   while (owed_ >= 1.0f && static_cast<int>(particles_.size()) < maxParticles) {
     owed_ -= 1.0f;
-    const Quat tilt = quatFromEuler({rnd.range(-spread, spread), rnd.range(-spread, spread), 0.0f});
-    particles_.push_back({t.position(), t.rotation() * (tilt * kForward) * speed, 0.0f});
+    spawn(1.0f);
   }
   owed_ = std::min(owed_, 1.0f);
+}
+
+void ParticleSystem::burst(int count) {
+  Random& rnd = engine().random;
+  for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
+    spawn(rnd.range(0.25f, 1.0f));
 }
 
 void ParticleSystem::update() {

@@ -26,6 +26,10 @@ class ParticleSystem : public Component {
   bool emissionEnabled() const { return emitting; }
   void setEmissionEnabled(bool on) { emitting = on; }
   void clear() { particles_.clear(); }
+  // Emits `count` particles at once, emission on or off, within
+  // maxParticles: a puff. Each flies at a random share of `speed` (a quarter
+  // to all of it), so the puff fills out instead of growing as a shell.
+  void burst(int count);
 
   struct Particle {
     Vec3 position;
@@ -38,6 +42,7 @@ class ParticleSystem : public Component {
 
  private:
   void emit(float dt);
+  void spawn(float speedShare);
   void tellHits();
   std::vector<Particle> particles_;
   std::vector<Ref<SceneObject>> hits_;

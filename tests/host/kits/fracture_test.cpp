@@ -1,9 +1,12 @@
 // The broken-off chunk count: 0 when a structure makes its chunks, +1 per
 // chunk that breaks off (once each), the hook called after each rise; the
-// count is the scene's own, so nothing carries over between scenes.
+// count is the scene's own, so nothing carries over between scenes. And what
+// a player sees of it: knocked-off chunks fly out and fall, in dust, those
+// left on nothing follow, the rest stay put, and the debris goes in the end.
 #include <gtest/gtest.h>
 
 #include "host/kits/fracturable.h"
+#include "host/kits/particle_system.h"
 #include "kits_fixture.h"
 
 namespace host::testing {
@@ -126,6 +129,89 @@ TEST(FractureCount, WithoutACountChunksStillBreak) {
   w.fracture->breakAll();
   EXPECT_TRUE(w.root->children().empty());
   EXPECT_EQ(BrokenChunkCount::of(f.engine.scene), nullptr);
+}
+
+
+// Two courses of blocks, laid like bricks: three 1 m blocks below, two
+// above, each upper block on the joint between two lower ones; the wall
+// faces +Z from (0, 0, 5).
+struct Bond {
+  SceneObject* root;
+  Fracturable* fracture;
+  SceneObject* below[3];
+  SceneObject* above[2];
+};
+
+Bond makeBond(KitsFixture& f) {
+  SceneObject& wall = f.engine.scene.createObject("Bond");
+  wall.transform().setPosition({0, 0, 5});
+  Bond b{&wall, nullptr, {}, {}};
+  for (int i = 0; i < 3; ++i)
+    b.below[i] = &f.box("Below" + std::to_string(i), {i - 1.0f, 0.5f, 0}, {0.98f, 0.98f, 0.6f}, &wall);
+  for (int i = 0; i < 2; ++i)
+    b.above[i] = &f.box("Above" + std::to_string(i), {i - 0.5f, 1.5f, 0}, {0.98f, 0.98f, 0.6f}, &wall);
+  b.fracture = &wall.addComponent<Fracturable>();
+  return b;
+}
+
+TEST_F(FractureTest, AChunkStandsOnTheChunksRightUnderItAndFallsWhenTheLastOfThemGoes) {
+  f.ground();
+  Bond b = makeBond(f);
+  // Children in order: Below0..2 are chunks 0..2, Above0..1 are 3..4.
+  EXPECT_TRUE(b.fracture->standsOn(0).empty());
+  EXPECT_EQ(b.fracture->standsOn(3), (std::vector<int>{0, 1}));
+  EXPECT_EQ(b.fracture->standsOn(4), (std::vector<int>{1, 2}));
+
+  b.fracture->breakChunk(0);
+  EXPECT_EQ(broken.count(), 1);  // Above0 still has Below1 under it
+  b.fracture->breakChunk(1);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));  // Below1 took Above0 with it
+  EXPECT_EQ(b.root->children().size(), 2u);     // Below2 and Above1 stand
+  b.fracture->breakChunk(2);
+  EXPECT_EQ(broken.count(), 5);
+}
+
+TEST_F(FractureTest, AHitChunkFliesOutAndFallsInDustWhileItsNeighboursStayPut) {
+  f.ground();
+  Bond b = makeBond(f);
+  SceneObject& hit = *b.above[1];
+  const Vec3 start = hit.transform().position();
+  const Vec3 neighbour = b.above[0]->transform().position();
+  SceneObject& blade = f.box("Blade", {0.5f, 1.5f, 3.5f}, {0.4f, 0.4f, 0.4f});
+  auto& rb = blade.addComponent<Rigidbody>();
+  rb.useGravity = false;
+  rb.setVelocity({0, 0, 4});  // into Above1's face from the front
+
+  f.seconds(0.4);
+  ASSERT_EQ(hit.transform().parent(), nullptr);  // broken off
+  const auto* dust = hit.getComponentInChildren<ParticleSystem>();
+  ASSERT_NE(dust, nullptr);
+  EXPECT_FALSE(dust->particles().empty());
+  rb.setVelocity({0, 0, 0});
+  f.seconds(1.2);
+  const Vec3 now = hit.transform().position();
+  EXPECT_LT(now.y, start.y - 0.4f) << "it fell";
+  EXPECT_GT(now.z, start.z + 0.3f) << "out through the face, away from the blade";
+  // Above0 shared no block with the hit one and stands exactly where it was.
+  EXPECT_EQ(b.above[0]->transform().parent(), &b.root->transform());
+  EXPECT_FLOAT_EQ(b.above[0]->transform().position().x, neighbour.x);
+  EXPECT_FLOAT_EQ(b.above[0]->transform().position().y, neighbour.y);
+}
+
+TEST_F(FractureTest, DebrisLiesAWhileThenSinksAwayAndIsGone) {
+  f.ground();
+  Wall w = makeWall(f, 1);
+  SceneObject& chunk = *w.root->child(0);
+  Ref<SceneObject> ref(&chunk);
+  w.fracture->breakChunk(0);
+  f.seconds(FractureChunk::kLieSeconds - 0.2);
+  ASSERT_TRUE(ref);
+  EXPECT_NEAR(chunk.transform().position().y, 0.45f, 0.1f) << "lying on the ground";
+  f.seconds(0.2 + FractureChunk::kSinkSeconds * 0.5);
+  ASSERT_TRUE(ref);
+  EXPECT_LT(chunk.transform().position().y, 0.0f) << "sinking";
+  f.seconds(FractureChunk::kSinkSeconds * 0.5 + 0.1);
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace
