@@ -64,12 +64,45 @@ std::string syncDirectory(const fs::path& dir) {
   return {};
 }
 
+fs::path withSuffix(const fs::path& p, const char* suffix) {
+  fs::path out = p;
+  out += suffix;
+  return out;
+}
+
+// Gives the current `target` the name `backup` as well, replacing an older
+// backup in one step (a hard link cannot replace, so it is made under a
+// scratch name first). Returns "" when done or when there is no target yet;
+// `unlinkable` is set when the file system has no hard links.
+std::string linkBackup(const fs::path& target, const fs::path& backup, bool& unlinkable) {
+  const fs::path spare = withSuffix(backup, ".new");
+  ::unlink(spare.c_str());  // a leftover of an interrupted write
+  if (::link(target.c_str(), spare.c_str()) != 0) {
+    if (errno == ENOENT) return {};
+    unlinkable = errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV || errno == EMLINK;
+    return failure("cannot keep backup", backup, errno);
+  }
+  if (::rename(spare.c_str(), backup.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(spare.c_str());
+    return failure("cannot keep backup", backup, err);
+  }
+  return {};
+}
+
+// The store file is there at every moment: the old one is linked to the
+// backup while it still holds the main name, then the new one is renamed
+// over it. A file system without hard links falls back to renaming the old
+// file to the backup first, which leaves the main name empty for an instant
+// (the backup then holds the old text, and opening the store uses it).
 std::string swapIn(const fs::path& target, const fs::path& temp,
                    const fs::path& backup) {
-  // Between these two renames the target is absent and the backup holds the
-  // old text; opening the store then falls back to the backup.
-  if (::rename(target.c_str(), backup.c_str()) != 0 && errno != ENOENT) {
-    return failure("cannot keep backup", backup, errno);
+  bool unlinkable = false;
+  if (std::string e = linkBackup(target, backup, unlinkable); !e.empty()) {
+    if (!unlinkable) return e;
+    if (::rename(target.c_str(), backup.c_str()) != 0 && errno != ENOENT) {
+      return failure("cannot keep backup", backup, errno);
+    }
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     return failure("cannot rename into", target, errno);

@@ -24,8 +24,9 @@ struct FileRead {
 FileRead readSmallFile(const std::filesystem::path& path, std::size_t limit);
 
 // Replaces `target` with `text` so that a crash at any moment leaves either
-// the old or the new file: the text goes to `temp` and is synced, the current
-// `target` (if any) becomes `backup`, `temp` is renamed to `target`, and the
+// the old or the new file under `target`'s name, never none: the text goes to
+// `temp` and is synced, the current `target` (if any) is linked to `backup`
+// (through `backup` + ".new"), `temp` is renamed over `target`, and the
 // directory is synced. Returns an empty string on success, else the cause with
 // the path; `temp` is removed after a failure.
 std::string replaceFileDurably(const std::filesystem::path& target,

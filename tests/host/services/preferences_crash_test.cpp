@@ -1,5 +1,5 @@
 // A store killed at any moment of a write opens to the old or the new
-// contents, never to a damaged file. A child process writes and flushes in a
+// contents, never to a damaged file, and its file is never missing. A child process writes and flushes in a
 // loop and reports each finished flush down a pipe; it is killed at random
 // moments and the store is checked after each kill.
 #include <fcntl.h>
@@ -71,6 +71,12 @@ TEST(PreferencesCrash, AKilledWriterLeavesTheOldOrTheNewStore) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself, status " << status;
     const int acked = lastAcknowledged(fds[0], known);
     ::close(fds[0]);
+    // Once a flush has finished, the store file is there at every moment,
+    // for another program or a player looking into the folder; the backup
+    // alone would let the game recover, but they would find nothing.
+    if (acked > 0) {
+      EXPECT_TRUE(fs::exists(dir.path() / Preferences::kFileName)) << "round " << rounds << ": no store file";
+    }
 
     CapturedLog log;
     Preferences prefs;
