@@ -81,6 +81,7 @@ class Parser {
   }
 
   bool run() {
+    if (wide()) return fail("the text is UTF-16 or UTF-32, not UTF-8: save the file as UTF-8");
     if (end_ - p_ >= 3 && p_[0] == 0xEF && p_[1] == 0xBB && p_[2] == 0xBF) p_ += 3;
     skipSpace();
     if (!value(0)) return false;
@@ -91,6 +92,15 @@ class Parser {
   }
 
  private:
+  // Text saved in a wider encoding: its byte-order mark (never UTF-8), or a
+  // first character that is ASCII with a zero byte beside it (a JSON text
+  // begins with ASCII, and UTF-8 holds no zero bytes).
+  bool wide() const {
+    if (end_ - p_ < 2) return false;
+    const unsigned a = p_[0], b = p_[1];
+    auto ascii = [](unsigned c) { return c >= 0x20 ? c < 0x7F : c == '\n' || c == '\r' || c == '\t'; };
+    return (a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF) || (a == 0 && ascii(b)) || (ascii(a) && b == 0);
+  }
   bool fail(const char* message) { return failAt(p_, message); }
   bool failAt(const unsigned char* at, const char* message) {
     error_.offset = static_cast<std::uint32_t>(at - begin_);

@@ -105,6 +105,12 @@ const Bad kBad[] = {
        return s;
      }(), "nesting deeper than 256", 1, 5 * 256 + 1},
     {"BinaryGarbage", std::string("\x00\xff\x13\x37", 4), "expected a value", 1, 1},
+    // Text saved as UTF-16 (with or without its byte-order mark) is named as
+    // such, not taken for a missing value.
+    {"Utf16LittleEndian", std::string("\xFF\xFE{\0}\0", 6), "UTF-16 or UTF-32, not UTF-8", 1, 1},
+    {"Utf16BigEndian", std::string("\xFE\xFF\0{\0}", 6), "UTF-16 or UTF-32, not UTF-8", 1, 1},
+    {"Utf16WithoutMark", std::string("{\0\n\0\"\0", 6), "UTF-16 or UTF-32, not UTF-8", 1, 1},
+    {"Utf32LittleEndian", std::string("\xFF\xFE\0\0{\0\0\0", 8), "UTF-16 or UTF-32, not UTF-8", 1, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, JsonReaderBad, ::testing::ValuesIn(kBad),
