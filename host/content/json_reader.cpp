@@ -6,6 +6,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "host/core/check.h"
+
 namespace host::json {
 
 const char* typeName(Type t) {
@@ -499,7 +501,9 @@ const Value* Document::earlierTwin(const Value& member) const {
   const std::uint32_t again = indexOf(member);
   auto it = std::lower_bound(twins_.begin(), twins_.end(), again,
                              [](const Twin& t, std::uint32_t i) { return t.again < i; });
-  return it != twins_.end() && it->again == again ? &values_[it->first] : nullptr;
+  // The parser notes a twin for every member it marks.
+  GW_CHECK_OR_RETURN(it != twins_.end() && it->again == again, nullptr);
+  return &values_[it->first];
 }
 
 std::vector<const Value*> Document::repeatedMembers() const {
@@ -525,7 +529,6 @@ std::string Document::pathOf(const Value& v) const {
   std::string out;
   const Value* at = &values_.front();
   while (at != &v && (at->type == Type::Array || at->type == Type::Object) && at->count > 0) {
-    const Value* next = nullptr;
     std::uint32_t i = 0;
     if (target >= at->first && target < at->first + at->count) {
       i = target - at->first;
@@ -534,12 +537,12 @@ std::string Document::pathOf(const Value& v) const {
         const Value& c = values_[at->first + i];
         if ((c.type == Type::Array || c.type == Type::Object) && c.count > 0 && target < c.first + c.count) break;
       }
-      if (i == at->count) break;  // not below this value: v is not of this document
+      GW_CHECK_OR_RETURN(i < at->count, out);  // v is a value of this document
     }
-    next = &values_[at->first + i];
+    const Value& next = values_[at->first + i];
     if (at->type == Type::Array) out += "[" + std::to_string(i) + "]";
-    else out += (out.empty() ? "" : ".") + std::string(next->key());
-    at = next;
+    else out += (out.empty() ? "" : ".") + std::string(next.key());
+    at = &next;
   }
   return out;
 }

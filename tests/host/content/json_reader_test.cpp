@@ -152,6 +152,39 @@ TEST(JsonReader, LinesEndedByCarriageReturnsAloneCountAsLines) {
   EXPECT_EQ(column, 7);
 }
 
+// Repeated keys are kept and marked, each with its earlier twin, and named
+// by their path from the root however deep they sit.
+TEST(JsonReader, RepeatedKeysAreMarkedWithTheirTwinsAndPaths) {
+  Document d;
+  ParseError e;
+  ASSERT_TRUE(d.parse(R"({"a": [1, {"b": 2}], "c": {"d": [{"e": 1,
+    "e": 2}], "f": {"g": 1, "g": 2}}, "h": 1, "h": 3})", e)) << e.message;
+  std::vector<std::string> paths;
+  for (const Value* m : d.repeatedMembers()) paths.push_back(d.pathOf(*m));
+  EXPECT_EQ(paths, (std::vector<std::string>{"c.d[0].e", "c.f.g", "h"}));
+  ASSERT_NE(d.firstRepeatedMember(), nullptr);
+  EXPECT_EQ(d.pathOf(*d.firstRepeatedMember()), "c.d[0].e");
+  EXPECT_EQ(repeatedKeyMessage(d, *d.firstRepeatedMember()), "key \"e\" given twice (first at line 1, column 40)");
+  const Value& h = d.child(d.root(), 3);
+  EXPECT_TRUE(h.repeated);
+  EXPECT_EQ(d.earlierTwin(h), &d.child(d.root(), 2));
+  EXPECT_EQ(d.earlierTwin(d.child(d.root(), 2)), nullptr) << "the first of two is no repeat";
+  EXPECT_EQ(d.pathOf(d.root()), "");
+  EXPECT_EQ(d.pathOf(d.child(*d.member(d.root(), "a"), 1)), "a[1]");
+}
+
+// An object of many members goes through the map, not pairwise comparison.
+TEST(JsonReader, RepeatedKeysAreFoundInLargeObjects) {
+  std::string text = "{";
+  for (int i = 0; i < 1000; ++i) text += "\"k" + std::to_string(i) + "\": 1, ";
+  text += "\"k500\": 2}";
+  Document d;
+  ParseError e;
+  ASSERT_TRUE(d.parse(text, e)) << e.message;
+  ASSERT_EQ(d.repeatedMembers().size(), 1u);
+  EXPECT_EQ(d.earlierTwin(*d.repeatedMembers()[0]), &d.child(d.root(), 500));
+}
+
 TEST(JsonReader, DepthLimitIsExact) {
   Document d;
   ParseError e;
