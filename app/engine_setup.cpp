@@ -104,19 +104,4 @@ void Game::openStore() {
                   " cannot be used (see the log)";
 }
 
-bool Game::writeEventsTo(const std::filesystem::path& file, std::string& error) {
-  if (!events) {
-    error = "no event log in this run";
-    return false;
-  }
-  eventsFile_.open(file, std::ios::binary | std::ios::trunc);
-  if (!eventsFile_) {
-    error = "cannot write the event log to " + file.string();
-    return false;
-  }
-  eventsFile_ << events->text() << std::flush;
-  events->setOutput(&eventsFile_);
-  return true;
-}
-
 }  // namespace app

@@ -4,7 +4,6 @@
 // runs, the event log. One object owns it all, in the order it must be built
 // and torn down.
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -63,9 +62,6 @@ class Game {
   // The finger of scenarios, on the UI's pointer path.
   std::unique_ptr<host::ScenarioUi> scenarioUi;
 
-  // Also writes the event log to `file` as it grows.
-  bool writeEventsTo(const std::filesystem::path& file, std::string& error);
-
  private:
   void openStore();
   void wireEventLog();
@@ -73,7 +69,6 @@ class Game {
   GameSetup setup_;
   host::DataPaths paths_;
   std::string setupError_;
-  std::ofstream eventsFile_;
 };
 
 }  // namespace app

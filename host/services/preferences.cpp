@@ -42,7 +42,7 @@ FileLoad loadFile(const fs::path& file, Log& log) {
   FileRead r = readSmallFile(file, kMaxPreferencesFileBytes);
   if (r.status == FileRead::Status::Missing) return out;
   if (r.status == FileRead::Status::Failed) {
-    log.write("preferences: " + r.error);
+    log.warn("preferences: " + r.error);
     out.outcome = Outcome::Unusable;
     return out;
   }
@@ -58,12 +58,12 @@ FileLoad loadFile(const fs::path& file, Log& log) {
   }
   const std::string moved = moveAside(file, out.keptAs);
   if (!moved.empty()) {
-    log.write("preferences: " + file.string() + " is damaged (" +
+    log.warn("preferences: " + file.string() + " is damaged (" +
               parsed.error + ") and could not be kept aside: " + moved);
     out.outcome = Outcome::Unusable;
     return out;
   }
-  log.write("preferences: " + file.string() + " is damaged (" + parsed.error +
+  log.warn("preferences: " + file.string() + " is damaged (" + parsed.error +
             "); kept aside as " + out.keptAs.string());
   out.outcome = Outcome::Damaged;
   return out;
@@ -75,19 +75,19 @@ void reportRecovery(const FileLoad& main, const FileLoad& spare,
   const bool mainDamaged = main.outcome == Outcome::Damaged;
   const bool spareDamaged = spare.outcome == Outcome::Damaged;
   if (spare.outcome == Outcome::Loaded) {
-    log.write("preferences: " + store.string() +
+    log.warn("preferences: " + store.string() +
               (mainDamaged ? " was damaged" : " is missing") +
               "; restored from backup " + backup.string());
   } else if (mainDamaged) {
     std::string kept = main.keptAs.string();
     if (spareDamaged) kept += " and " + spare.keptAs.string();
-    log.write(std::string("preferences: ") +
+    log.warn(std::string("preferences: ") +
               (spareDamaged ? "store and backup are both damaged"
                             : "store is damaged and there is no backup") +
               "; starting with an empty store (damaged files kept as " +
               kept + ")");
   } else if (spareDamaged) {
-    log.write("preferences: no store and a damaged backup; starting with an "
+    log.warn("preferences: no store and a damaged backup; starting with an "
               "empty store");
   }
 }
@@ -96,11 +96,11 @@ void reportRecovery(const FileLoad& main, const FileLoad& spare,
 
 bool Preferences::open(const fs::path& directory, Log& log) {
   if (isOpen()) {
-    log.write("preferences: already open at " + path_.string());
+    log.warn("preferences: already open at " + path_.string());
     return false;
   }
   if (std::string e = ensureDirectory(directory); !e.empty()) {
-    log.write("preferences: " + e + "; progress is kept in memory only");
+    log.warn("preferences: " + e + "; progress is kept in memory only");
     return false;
   }
   const fs::path store = directory / kFileName;
@@ -113,7 +113,7 @@ bool Preferences::open(const fs::path& directory, Log& log) {
     spare = loadFile(backup, log);
   }
   if (main.outcome == Outcome::Unusable || spare.outcome == Outcome::Unusable) {
-    log.write("preferences: leaving " + directory.string() +
+    log.warn("preferences: leaving " + directory.string() +
               " untouched; progress is kept in memory only");
     return false;
   }
@@ -210,14 +210,14 @@ bool Preferences::flush() {
   if (error.empty()) {
     dirty_ = false;
     if (!lastWriteError_.empty()) {
-      log_->write("preferences: " + path_.string() + " written again");
+      log_->info("preferences: " + path_.string() + " written again");
       lastWriteError_.clear();
     }
     return true;
   }
   // Every flush retries; the log hears of a failure once, not every frame.
   if (error != lastWriteError_) {
-    log_->write("preferences: " + error +
+    log_->warn("preferences: " + error +
                 "; progress is kept in memory and the write is retried");
     lastWriteError_ = error;
   }
