@@ -42,6 +42,7 @@ void FrontLoader::take(host::SceneObject& stoneObject) {
   if (objPos) t.setLocalPosition(objPos->transform().localPosition());
   stone = &stoneObject;
   stoneObject.setTag(host::SceneObject::kUntagged);
+  show(load, true);
   freezeLoader(true);
   LoadFront();
 }
@@ -68,6 +69,7 @@ void FrontLoader::place(host::SceneObject& zone) {
     return;
   }
   dropped_ = true;
+  show(load, false);
   freezeLoader(true);
   if (host::SceneObject* s = stone.get()) {
     s->transform().setParent(&zone.transform(), true);

@@ -5,7 +5,9 @@
 // next free slot (its children, in order), counts it and reports to the
 // current mission; 0.1 s after the fifth stone the level is complete.
 // Leaving the zone lowers the bucket back to its rest pose. The machine's
-// body is frozen while the bucket moves.
+// body is frozen while the bucket moves. `load` (a heap of broken stone drawn
+// in the bucket) shows from the taking of a stone to its placing, so a full
+// bucket reads as full from behind the machine.
 #include "flow/mission_link.h"
 #include "host/core/handle.h"
 
@@ -26,6 +28,7 @@ class FrontLoader : public CountingMachine {
   float frontAngleMin = 0.0f;
   float handAngleMax = 0.0f;
   host::Ref<host::SceneObject> silencerParticles;
+  host::Ref<host::SceneObject> load;  // shown while a stone is in the bucket
   float count1 = 0.0f;  // kept for content; nothing reads it
 
   host::Ref<host::SceneObject> stone;  // the stone in the bucket, or none

@@ -98,6 +98,7 @@ void frontLoader(host::Registry& r) {
       .field("frontAngleMin", &F::frontAngleMin, kOptional)
       .field("handAngleMax", &F::handAngleMax, kOptional)
       .field("silencerParticles", &F::silencerParticles, kOptional)
+      .field("load", &F::load, kOptional)
       .field("count1", &F::count1, kOptional)
       .field("stone", &F::stone, kOptional)
       .field("count", &F::count, kOptional)
