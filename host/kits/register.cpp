@@ -117,7 +117,8 @@ void effects(Registry& r) {
       .field("maxParticles", &ParticleSystem::maxParticles, kOptional)
       .field("collides", &ParticleSystem::collides, kOptional)
       .op("setEmissionEnabled", &ParticleSystem::setEmissionEnabled)
-      .op("clear", &ParticleSystem::clear);
+      .op("clear", &ParticleSystem::clear)
+      .op("burst", &ParticleSystem::burst);
   r.add<Fracturable>("Fracturable")
       .field("breakSpeed", &Fracturable::breakSpeed, kOptional)
       .field("chunkMass", &Fracturable::chunkMass, kOptional)
@@ -127,6 +128,9 @@ void effects(Registry& r) {
   r.add<FractureChunk>("FractureChunk")
       .field("breakSpeed", &FractureChunk::breakSpeed, kOptional)
       .op("breakOff", &FractureChunk::breakOff);
+  // The level run's broken-off chunk count: made by the level's mission, so
+  // content never lists it; registered so copies keep it and scenarios see it.
+  r.add<BrokenChunkCount>("BrokenChunkCount");
   r.add<AnimationClip>("AnimationClip")
       .field("clipName", &AnimationClip::clipName, kOptional)
       .field("target", &AnimationClip::target, kOptional)
