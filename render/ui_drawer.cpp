@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,13 +85,7 @@ void UiDrawer::drawTree(host::SceneObject& o, Frame& f, ImVec4 clip, float canva
 
 namespace {
 
-// How a button looks in its state: dimmed while it cannot be used, darker
-// and sunk (its shadow shrinks) while held, a touch lighter under the mouse.
-struct ButtonLook {
-  float shade = 1.0f;
-  float alpha = 1.0f;
-  float shadow = 1.0f;
-};
+using ButtonLook = UiDrawer::ButtonLook;
 
 ButtonLook lookOf(const host::Button* b, host::Ui& ui) {
   if (!b) return {};
@@ -107,7 +102,12 @@ host::Color shaded(host::Color c, const ButtonLook& look) {
 
 bool skinned(const host::Image& image) {
   return image.shape() != host::ImageShape::Rect || image.outlineWidth() > 0.0f || image.shadow() > 0.0f ||
-         image.shine();
+         image.shine() || image.picture();
+}
+
+// A ring or a frame: no fill, but an outline to see.
+bool outlineOnly(const host::Image& image) {
+  return image.alpha() <= 0.0f && image.outlineWidth() > 0.0f && image.outlineColor().a > 0.0f;
 }
 
 // The screen box of an element, when it is upright (not turned).
@@ -123,7 +123,7 @@ bool uprightBox(const host::RectTransform& rect, const UiDrawer::Frame& f, ImVec
 
 void UiDrawer::drawImage(const host::Image& image, const Frame& f) {
   const host::RectTransform* rect = image.rect();
-  if (!rect || image.alpha() <= 0.0f) return;
+  if (!rect || (image.alpha() <= 0.0f && !outlineOnly(image))) return;
   const host::Button* button = image.object().getComponent<host::Button>();
   const ButtonLook look = lookOf(button, *f.ui);
   const host::Color c = shaded(image.color(), look);
@@ -145,7 +145,7 @@ void UiDrawer::drawImage(const host::Image& image, const Frame& f) {
     return;
   }
   if (skinned(image)) {
-    drawSkinned(image, f, lo, hi, c, look.shadow, fill);
+    drawSkinned(image, f, lo, hi, c, look, fill);
     return;
   }
   if (image.type() == host::ImageType::Filled) {
@@ -164,13 +164,27 @@ void UiDrawer::drawImage(const host::Image& image, const Frame& f) {
 }
 
 void UiDrawer::drawSkinned(const host::Image& image, const Frame& f, ImVec2 lo, ImVec2 hi, host::Color c,
-                           float shadowShare, float fill) {
+                           const ButtonLook& look, float fill) {
   // Canvas units to points: the element's world scale holds the canvas's.
   const float unit = std::abs(image.transform().lossyScale().x) * f.points;
   const host::Color o = image.outlineColor();
-  const BoxStyle style{image.shape(),   image.cornerRadius() * unit,          toColor(c),
-                       toColor({o.r, o.g, o.b, o.a * c.a / std::max(image.color().a, 1e-3f)}),
-                       image.outlineWidth() * unit, image.shadow() * unit * shadowShare, image.shine()};
+  const BoxStyle style{image.shape(),
+                       image.cornerRadius() * unit,
+                       toColor(c),
+                       toColor({o.r, o.g, o.b, o.a * look.alpha}),
+                       image.outlineWidth() * unit,
+                       image.shadow() * unit * look.shadow,
+                       image.shine()};
+  if (const host::SceneObject* model = image.picture()) {
+    const host::Vec2 screen = f.ui->screenSize();
+    const unsigned picture = pictures_.texture(*model, static_cast<int>(screen.x), static_cast<int>(screen.y),
+                                               f.ui->engine().log);
+    if (picture) {
+      paintPictureBox(*f.list, lo, hi, style, reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(picture)),
+                      toColor(c));
+      return;
+    }
+  }
   const bool cut = image.type() == host::ImageType::Filled && fill < 1.0f;
   if (cut) {
     // A filled bar keeps its rounded ends: the whole shape, clipped to the share.
@@ -186,7 +200,10 @@ void UiDrawer::drawSkinned(const host::Image& image, const Frame& f, ImVec2 lo, 
 void UiDrawer::drawIcon(const host::Icon& icon, const Frame& f) {
   const host::RectTransform* rect = icon.object().getComponent<host::RectTransform>();
   if (!rect || icon.color().a <= 0.0f) return;
-  const ButtonLook look = lookOf(icon.object().getComponentInParent<host::Button>(), *f.ui);
+  // The button the icon is drawn on: on its own object or its parent's.
+  const host::Button* button = icon.object().getComponent<host::Button>();
+  if (!button && icon.object().parent()) button = icon.object().parent()->getComponent<host::Button>();
+  const ButtonLook look = lookOf(button, *f.ui);
   const host::Rect2 b = rect->worldBounds();
   const ImVec2 lo = f.at({b.min.x, b.max.y, 0}), hi = f.at({b.max.x, b.min.y, 0});
   const float size = std::min(hi.x - lo.x, hi.y - lo.y);

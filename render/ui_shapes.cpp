@@ -44,7 +44,7 @@ void paintShadow(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& s) {
 }
 
 void paintShine(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& s) {
-  const ImU32 light = IM_COL32(255, 255, 255, static_cast<int>(60.0f * alphaOf(s.fill)));
+  const ImU32 light = IM_COL32(255, 255, 255, static_cast<int>(30.0f * alphaOf(s.fill)));
   const float w = hi.x - lo.x, h = hi.y - lo.y;
   if (s.shape == host::ImageShape::Circle) {
     const ImVec2 c((lo.x + hi.x) * 0.5f, lo.y + h * 0.33f);
@@ -70,11 +70,28 @@ void paintOutline(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& s) {
                s.outlineWidth);
 }
 
-}  // namespace
-
-void paintBox(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& style) {
+BoxStyle fitted(const BoxStyle& style, ImVec2 lo, ImVec2 hi) {
   BoxStyle s = style;
   s.radius = std::clamp(s.radius, 0.0f, std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f);
+  return s;
+}
+
+}  // namespace
+
+void paintPictureBox(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& style, ImTextureID picture, ImU32 tint) {
+  const BoxStyle s = fitted(style, lo, hi);
+  if (s.shadow > 0.0f) paintShadow(list, lo, hi, s);
+  const ImVec2 uv0(0.0f, 1.0f), uv1(1.0f, 0.0f);  // the texture's first row is the picture's bottom
+  // A circle's picture is cut round as a fully rounded square (exact for square boxes).
+  const float rounding = s.shape == host::ImageShape::Rounded ? s.radius
+                         : s.shape == host::ImageShape::Circle ? std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f
+                                                               : 0.0f;
+  list.AddImageRounded(picture, lo, hi, uv0, uv1, tint, rounding);
+  if (s.outlineWidth > 0.0f && alphaOf(s.outline) > 0.0f) paintOutline(list, lo, hi, s);
+}
+
+void paintBox(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& style) {
+  const BoxStyle s = fitted(style, lo, hi);
   if (s.shadow > 0.0f) paintShadow(list, lo, hi, s);
   fillShape(list, lo, hi, s.shape, s.radius, s.fill);
   if (s.shine) paintShine(list, lo, hi, s);

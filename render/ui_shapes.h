@@ -23,5 +23,8 @@ struct BoxStyle {
 
 // Everything in order: shadow, fill, shine, outline.
 void paintBox(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& style);
+// The box with a picture (an ImGui texture, rows bottom-up as OpenGL keeps
+// them) filling its shape between the fill and the outline; `tint` colours it.
+void paintPictureBox(ImDrawList& list, ImVec2 lo, ImVec2 hi, const BoxStyle& style, ImTextureID picture, ImU32 tint);
 
 }  // namespace render

@@ -3,8 +3,8 @@
 // rectangle (the largest centred square inside it), named from content:
 // "pause", "play", "help", ... (iconNames()). Pictures rather than letters,
 // so a button never depends on what glyphs a font happens to have. Its
-// colour's alpha fades it; a button on the same object or above shades it
-// as it shades the button's face.
+// colour's alpha fades it; a button on the same object or its parent (the
+// icon of an icon button) shades it as it shades the button's face.
 #include <span>
 #include <string>
 #include <string_view>

@@ -35,6 +35,9 @@ ImageShape Image::shape() const {
 
 void Image::setShape(ImageShape s) { shape_ = std::string(kShapeNames[static_cast<std::size_t>(s)]); }
 
+SceneObject* Image::picture() const { return picture_.get(); }
+void Image::setPicture(SceneObject* model) { picture_ = model; }
+
 RectTransform* Image::rect() const { return object().getComponent<RectTransform>(); }
 
 }  // namespace host

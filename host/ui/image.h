@@ -10,9 +10,16 @@
 // an outline of `outlineWidth` canvas units, a soft drop shadow reaching
 // `shadow` canvas units, and `shine`, a lighter top half that makes a button
 // or a knob read as raised. Pointer hits still use the whole rectangle.
+//
+// An image may show a `picture` of a model instead of its plain colour: a
+// scene object (a machine's prefab instance, usually switched off) that the
+// desktop draws once with the 3D renderer and keeps; the picture fills the
+// image's shape, tinted by its colour, and the plain fill shows until the
+// picture is ready or where none can be made.
 #include <string>
 #include <string_view>
 
+#include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/asset_ref.h"
 #include "host/scene/component.h"
@@ -21,6 +28,7 @@ namespace host {
 
 class Registry;
 class RectTransform;
+class SceneObject;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -57,6 +65,8 @@ class Image : public Component {
   float outlineWidth() const { return outlineWidth_ > 0.0f ? outlineWidth_ : 0.0f; }
   float shadow() const { return shadow_ > 0.0f ? shadow_ : 0.0f; }
   bool shine() const { return shine_; }
+  SceneObject* picture() const;
+  void setPicture(SceneObject* model);
 
   RectTransform* rect() const;
 
@@ -74,6 +84,7 @@ class Image : public Component {
   float outlineWidth_ = 0.0f;
   float shadow_ = 0.0f;
   bool shine_ = false;
+  Ref<SceneObject> picture_;
 };
 
 }  // namespace host

@@ -38,7 +38,8 @@ void registerUiKinds(Registry& r) {
       .field("outlineColor", &Image::outlineColor_, kOptional)
       .field("outlineWidth", &Image::outlineWidth_, kOptional)
       .field("shadow", &Image::shadow_, kOptional)
-      .field("shine", &Image::shine_, kOptional);
+      .field("shine", &Image::shine_, kOptional)
+      .field("picture", &Image::picture_, kOptional);
   r.add<Icon>("Icon")
       .field("icon", &Icon::name_, kOptional)
       .check(checkIconName)
