@@ -5,16 +5,16 @@
 
 namespace groundworks {
 
-bool DontDestroyOnLoad::created = false;
+host::Ref<DontDestroyOnLoad> DontDestroyOnLoad::instance;
 
 void DontDestroyOnLoad::awake() {
   log("Dont destroy : " + object().name());
-  if (created) {
+  if (instance && instance.get() != this) {
     scene().destroy(object());
     return;
   }
   object().setSurvivesSceneLoad(true);
-  created = true;
+  instance = this;
 }
 
 }  // namespace groundworks

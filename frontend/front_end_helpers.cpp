@@ -2,24 +2,10 @@
 
 #include <string>
 
-#include "host/content/scene_manager.h"
 #include "host/scene/component.h"
 #include "host/engine/engine.h"
-#include "host/scene/scene_object.h"
 
 namespace groundworks::frontend {
-
-void show(const host::Ref<host::SceneObject>& panel, bool on) {
-  if (host::SceneObject* o = panel.get()) o->setActive(on);
-}
-
-void loadScene(host::Component& from, std::string_view scene) {
-  if (host::SceneManager* scenes = host::SceneManager::of(from.engine())) {
-    scenes->loadScene(std::string(scene));
-    return;
-  }
-  from.log("no scene manager to load \"" + std::string(scene) + "\"");
-}
 
 void openWebPage(host::Component& from, std::string_view settingKey) {
   const auto& settings = from.engine().settings;

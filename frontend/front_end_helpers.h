@@ -5,11 +5,10 @@
 // writes a log line naming it and does nothing else.
 #include <string_view>
 
-#include "host/core/handle.h"
+#include "flow/scene_steps.h"
 
 namespace host {
 class Component;
-class SceneObject;
 }  // namespace host
 
 namespace groundworks::frontend {
@@ -20,10 +19,9 @@ inline constexpr std::string_view kGameStorePage = "webPages.gameStore";
 inline constexpr std::string_view kMenuPrivacyPage = "webPages.privacyPolicy";
 inline constexpr std::string_view kConsentPrivacyPage = "webPages.consentPrivacyPolicy";
 
-void show(const host::Ref<host::SceneObject>& panel, bool on);
-
-// Replaces the current scene at the end of this frame.
-void loadScene(host::Component& from, std::string_view scene);
+// Showing a panel and leaving for another scene are the game's own steps.
+using groundworks::loadScene;
+using groundworks::show;
 
 // Opens the page whose address the game's settings hold under `settingKey`.
 void openWebPage(host::Component& from, std::string_view settingKey);

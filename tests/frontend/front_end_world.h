@@ -13,7 +13,6 @@
 
 #include "flow/analytics_init.h"
 #include "flow/level_logging.h"
-#include "frontend/dont_destroy_on_load.h"
 #include "frontend/register.h"
 #include "host/scenario/event_log.h"
 #include "host/content/scene_manager.h"
@@ -51,7 +50,6 @@ struct FrontEndWorld {
 
   explicit FrontEndWorld(float loadSharePerFrame = 0.05f)
       : scenes(engine, source, {loadSharePerFrame}) {
-    DontDestroyOnLoad::created = false;
     registerFrontendKinds(engine.registry);
     engine.sceneChanger = &scenes;
     engine.events = &events;

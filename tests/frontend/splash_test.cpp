@@ -40,7 +40,7 @@ TEST(DontDestroyOnLoad, OnlyTheFirstOfTheRunSurvivesAndEachWritesItsLine) {
   first.addComponent<DontDestroyOnLoad>();
   first.setActive(true);
   EXPECT_TRUE(first.survivesSceneLoad());
-  EXPECT_TRUE(DontDestroyOnLoad::created);
+  EXPECT_EQ(DontDestroyOnLoad::instance.get(), first.getComponent<DontDestroyOnLoad>());
 
   host::SceneObject& second = w.held("Copy");
   second.addComponent<DontDestroyOnLoad>();
@@ -51,6 +51,21 @@ TEST(DontDestroyOnLoad, OnlyTheFirstOfTheRunSurvivesAndEachWritesItsLine) {
   EXPECT_FALSE(copy.alive());
   ASSERT_TRUE(w.scenes.loadSceneNow("Elsewhere"));
   EXPECT_NE(w.engine.scene.find("Keeper"), nullptr);
+}
+
+// A second game in the same process (a test after another, a restart) keeps
+// its own first keep-alive: the survivor of the first game is gone with it.
+TEST(DontDestroyOnLoad, EachRunKeepsItsOwnFirst) {
+  for (int run = 0; run < 2; ++run) {
+    FrontEndWorld w;
+    host::SceneObject& keeper = w.held("Keeper");
+    keeper.addComponent<DontDestroyOnLoad>();
+    host::Ref<host::SceneObject> kept(&keeper);
+    keeper.setActive(true);
+    w.frame();
+    EXPECT_TRUE(kept.alive()) << "run " << run;
+    EXPECT_TRUE(keeper.survivesSceneLoad()) << "run " << run;
+  }
 }
 
 }  // namespace
