@@ -170,8 +170,11 @@ void main() {
   vec3 d = normalize(vDirection);
   float up = max(d.y, 0.0);
   float toSun = max(dot(d, uSunDirection), 0.0);
-  vec3 sky = d.y < 0.0 ? uFogColor : mix(uHorizon, uZenith, pow(up, 0.45));
-  sky += vec3(0.22, 0.16, 0.06) * pow(toSun, 5.0) * (1.0 - up);  // warm haze round the sun
+  // Powers by multiplying, as in the lit shader: t2 = toSun^2 ... t64 = toSun^64.
+  float t2 = toSun * toSun, t4 = t2 * t2, t8 = t4 * t4, t16 = t8 * t8, t64 = t16 * t16 * t16 * t16;
+  float t512 = t64 * t64 * t64 * t64 * t64 * t64 * t64 * t64;
+  vec3 sky = d.y < 0.0 ? uFogColor : mix(uHorizon, uZenith, sqrt(up) * (1.1 - 0.1 * up));
+  sky += vec3(0.22, 0.16, 0.06) * (t4 * toSun) * (1.0 - up);  // warm haze round the sun
   // Fair-weather clouds, thinning towards the horizon.
   vec2 cloudUv = d.xz / (d.y + 0.15) * 0.22;
   float c = texture(uClouds, cloudUv).r;
@@ -179,7 +182,7 @@ void main() {
   vec3 cloud = mix(vec3(0.74, 0.77, 0.82), vec3(1.0, 0.99, 0.96), smoothstep(0.6, 0.95, c) * 0.6 + 0.4 * toSun);
   sky = mix(sky, cloud, cover * 0.9);
   // The sun: a bright disc in a glow.
-  sky += vec3(1.0, 0.9, 0.7) * (pow(toSun, 64.0) * 0.35 + pow(toSun, 700.0) * 0.8);
+  sky += vec3(1.0, 0.9, 0.7) * (t64 * 0.35 + t512 * t64 * t64 * 0.8);
   sky = mix(sky, vec3(1.0, 0.98, 0.92) * 1.5, smoothstep(0.99955, 0.99975, toSun));
   // They reach down past the horizon, behind the far edge of the ground.
   float a = atan(d.z, d.x), edge = 0.0015;
