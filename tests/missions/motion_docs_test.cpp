@@ -13,6 +13,7 @@
 #include "missions/follow_way_points.h"
 #include "missions/way_points.h"
 #include "tests/missions/motion_world.h"
+#include "tests/support/doc_examples.h"
 
 #ifndef GW_SOURCE_DIR
 #define GW_SOURCE_DIR "."
@@ -23,18 +24,7 @@ namespace {
 
 using testing_support::MotionWorld;
 
-std::vector<std::string> jsonBlocks(const std::string& text) {
-  std::vector<std::string> out;
-  const std::string open = "```json\n", close = "```";
-  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
-    at += open.size();
-    const std::size_t end = text.find(close, at);
-    if (end == std::string::npos) break;
-    out.push_back(text.substr(at, end - at));
-    at = end + close.size();
-  }
-  return out;
-}
+using ::testing_support::jsonBlocks;
 
 TEST(MotionDocs, ExamplesLoadAndTheWheelsRollForwards) {
   std::ifstream in(std::string(GW_SOURCE_DIR) + "/docs/motion.md");
