@@ -1,6 +1,7 @@
 #include "render/draw_batches.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace render {
@@ -12,17 +13,17 @@ auto key(const DrawItem& i) { return std::make_tuple(i.mesh, i.texture, i.second
 void add(std::vector<Batch>& batches, const DrawItem& item, bool byMeshOnly, std::vector<float>& instances) {
   const int at = static_cast<int>(instances.size() / kInstanceFloats);
   appendInstance(item, instances);
+  const float nearest = item.floor ? std::numeric_limits<float>::max() : item.distance;
   if (!batches.empty()) {
     Batch& last = batches.back();
     const bool same = last.mesh == item.mesh && (byMeshOnly || (last.texture == item.texture && last.second == item.second));
     if (same && last.first + last.count == at) {
       ++last.count;
-      last.nearest = std::min(last.nearest, item.distance);
+      last.nearest = std::min(last.nearest, nearest);
       return;
     }
   }
-  batches.push_back(
-      {item.mesh, byMeshOnly ? nullptr : item.texture, byMeshOnly ? nullptr : item.second, at, 1, item.distance});
+  batches.push_back({item.mesh, byMeshOnly ? nullptr : item.texture, byMeshOnly ? nullptr : item.second, at, 1, nearest});
 }
 
 }  // namespace

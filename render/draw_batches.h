@@ -25,6 +25,7 @@ struct DrawItem {
   bool seen = true;          // inside the camera's view
   bool castsShadow = false;  // opaque and inside the sun's view
   bool seeThrough = false;   // alpha below 1, or a texture with clear parts
+  bool floor = false;        // under what stands on it: drawn after it
 };
 
 struct Batch {
@@ -33,7 +34,7 @@ struct Batch {
   const GpuTexture* second = nullptr;
   int first = 0;  // instance records in BatchPlan::instances
   int count = 0;
-  float nearest = 0.0f;  // the distance of its nearest item
+  float nearest = 0.0f;  // the distance of its nearest item; floors count as farthest
 };
 
 struct BatchPlan {
@@ -46,8 +47,8 @@ struct BatchPlan {
 void appendInstance(const DrawItem& item, std::vector<float>& out);
 
 // Reorders `items` and fills `plan` (its vectors are reused frame to frame).
-// Opaque batches come nearest first, so the depth test spares the far ones'
-// pixels.
+// Opaque batches come nearest first and floors last, so the depth test spares
+// the pixels of what lies behind or under.
 void planBatches(std::vector<DrawItem>& items, BatchPlan& plan);
 
 }  // namespace render

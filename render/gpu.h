@@ -64,7 +64,7 @@ class GpuTexture {
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
 
-  // A repeating, mipmapped texture.
+  // A repeating, mipmapped texture, filtered within the nearer mip level.
   void upload(const Pixels& pixels);
   void bind(int unit) const;
   GLuint id() const { return id_; }

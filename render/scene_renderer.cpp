@@ -171,6 +171,7 @@ DrawItem SceneRenderer::itemOf(const host::MeshRenderer& r, host::Log& log) {
   item.uvScale = tex.decal ? host::Vec2(1.0f) : tiling(r.shape().kind, t.lossyScale());
   item.uvOffset = m.mainTextureOffset();
   item.seeThrough = m.color.a < 0.999f || tex.decal;
+  item.floor = r.shape().kind == host::ShapeKind::Plane;
   return item;
 }
 

@@ -63,9 +63,10 @@ uniform float uFogDensity;
 uniform float uShadowTexel;
 out vec4 fragColor;
 
-// Four filtered taps (each weighs a 2x2 texel square) spread round the
-// point: a soft edge three to four texels wide for four lookups. Outside the
-// map, and towards its border, everything is in the sun.
+// Four filtered taps (each weighs a 2x2 texel square) at the corners of a
+// square 1.5 texels across: a soft edge three to four texels wide. (Taking
+// two first and the other two only near an edge saved llvmpipe nothing
+// measurable.) Outside the map, and towards its border, all is in the sun.
 float sunLight() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   vec2 border = abs(p.xy - 0.5) * 2.0;

@@ -1,7 +1,8 @@
 // Instanced batches: repeated parts of one mesh and texture cost one draw
-// whatever their poses and colours, see-through items keep their farthest-
-// first order, items out of view are not drawn but may still cast shadows,
-// and every instance record carries its item's pose and paint.
+// whatever their poses and colours, opaque batches come nearest first and
+// floors last, see-through items keep their farthest-first order, items out
+// of view are not drawn but may still cast shadows, and every instance record
+// carries its item's pose and paint.
 #include "render/draw_batches.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,18 @@ TEST(DrawBatches, RepeatedPartsAreOneDrawWhateverTheirPoseAndColour) {
   // Nearest batch first: the steel plate at 2 m, before the chain plates at 10 m.
   EXPECT_EQ(plan.opaque.front().mesh, &f.link);
   EXPECT_LT(plan.opaque[1].nearest, plan.opaque[2].nearest);
+}
+
+TEST(DrawBatches, FloorsComeAfterWhatStandsOnThem) {
+  Fixture f;
+  std::vector<DrawItem> items{f.item(f.plate, f.steel, 1.0f), f.item(f.link, f.chain, 12.0f), f.item(f.plate, f.chain, 30.0f)};
+  items[0].floor = true;  // the ground under the camera's feet: nearest, but drawn last
+  BatchPlan plan;
+  planBatches(items, plan);
+  ASSERT_EQ(plan.opaque.size(), 3u);
+  EXPECT_EQ(plan.opaque[0].mesh, &f.link);
+  EXPECT_EQ(plan.opaque[1].texture, &f.chain);
+  EXPECT_EQ(plan.opaque[2].texture, &f.steel);
 }
 
 TEST(DrawBatches, SeeThroughItemsStayFarthestFirstAndOnlyNeighboursMerge) {
