@@ -10,20 +10,22 @@ namespace {
 auto key(const DrawItem& i) { return std::make_tuple(i.mesh, i.texture, i.second); }
 
 // Appends `item` to the last batch when it draws the same, else opens one.
-void add(std::vector<Batch>& batches, const DrawItem& item, bool byMeshOnly, std::vector<float>& instances) {
+// The shadow pass draws each item's shadow mesh and needs no texture.
+void add(std::vector<Batch>& batches, const DrawItem& item, bool shadow, std::vector<float>& instances) {
   const int at = static_cast<int>(instances.size() / kInstanceFloats);
   appendInstance(item, instances);
+  const GpuMesh* mesh = shadow && item.shadowMesh ? item.shadowMesh : item.mesh;
   const float nearest = item.floor ? std::numeric_limits<float>::max() : item.distance;
   if (!batches.empty()) {
     Batch& last = batches.back();
-    const bool same = last.mesh == item.mesh && (byMeshOnly || (last.texture == item.texture && last.second == item.second));
+    const bool same = last.mesh == mesh && (shadow || (last.texture == item.texture && last.second == item.second));
     if (same && last.first + last.count == at) {
       ++last.count;
       last.nearest = std::min(last.nearest, nearest);
       return;
     }
   }
-  batches.push_back({item.mesh, byMeshOnly ? nullptr : item.texture, byMeshOnly ? nullptr : item.second, at, 1, nearest});
+  batches.push_back({mesh, shadow ? nullptr : item.texture, shadow ? nullptr : item.second, at, 1, nearest});
 }
 
 }  // namespace

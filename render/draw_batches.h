@@ -3,8 +3,8 @@
 // one mesh and the same textures become one draw call, whatever their pose
 // and colours (those travel per instance). Opaque items are grouped freely;
 // see-through ones keep their farthest-first order and only neighbours
-// merge. The sun's shadow pass groups by mesh alone, since it needs no
-// texture. Plain data and sorting, so it is tested without a window.
+// merge. The sun's shadow pass groups by the mesh it casts with alone, since
+// it needs no texture. Plain data and sorting, so it is tested without a window.
 #include <vector>
 
 #include "host/core/math.h"
@@ -14,6 +14,7 @@ namespace render {
 
 struct DrawItem {
   const GpuMesh* mesh = nullptr;
+  const GpuMesh* shadowMesh = nullptr;  // what it casts with (a coarser mesh); `mesh` when unset
   const GpuTexture* texture = nullptr;
   const GpuTexture* second = nullptr;  // mixed in by the world's mask, or none
   host::Mat4 model{1.0f};

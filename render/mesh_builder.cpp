@@ -79,10 +79,22 @@ void MeshBuilder::flatQuad(const Vec3 (&p)[4], Vec3 inside, const float (&ao)[4]
   const Vec3 centre = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
   const bool flip = glm::dot(n, centre - inside) < 0.0f;
   if (flip) n = -n;
+  // A corner that meets its neighbour makes the face a triangle of the other three.
+  int skip = -1;
+  for (int k = 0; k < 4; ++k)
+    if (p[k] == p[(k + 1) % 4]) skip = k;
   std::uint32_t v[4];
-  for (int k = 0; k < 4; ++k) v[k] = vertex(p[k], n, uv ? (*uv)[k] : kCorners[k], ao[k], accent);
-  if (flip) quad(v[0], v[3], v[2], v[1]);
-  else quad(v[0], v[1], v[2], v[3]);
+  int count = 0;
+  for (int k = 0; k < 4; ++k)
+    if (k != skip) v[count++] = vertex(p[k], n, uv ? (*uv)[k] : kCorners[k], ao[k], accent);
+  if (count == 3) {
+    if (flip) triangle(v[0], v[2], v[1]);
+    else triangle(v[0], v[1], v[2]);
+  } else if (flip) {
+    quad(v[0], v[3], v[2], v[1]);
+  } else {
+    quad(v[0], v[1], v[2], v[3]);
+  }
 }
 
 void MeshBuilder::block(const Vec3 (&c)[8], const float (&ao)[8], float accent, const Vec2 (*uv)[8]) {
@@ -152,7 +164,8 @@ void MeshBuilder::revolve(std::span<const ProfilePoint> profile, int segments, A
           return vertex(place(g, a), normal(g, mid), {u, g.v}, g.ao, g.accent);
         };
         const float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
-        quad(corner(r[j], a0, u0), corner(r[j + 1], a0, u0), corner(r[j + 1], a1, u1), corner(r[j], a1, u1));
+        band(r[j].radius, r[j + 1].radius, corner(r[j], a0, u0), corner(r[j + 1], a0, u0), corner(r[j + 1], a1, u1),
+             corner(r[j], a1, u1));
       }
     }
     return;
@@ -168,8 +181,17 @@ void MeshBuilder::revolve(std::span<const ProfilePoint> profile, int segments, A
     if (r[j].along == r[j + 1].along && r[j].radius == r[j + 1].radius) continue;
     const std::uint32_t base = first + static_cast<std::uint32_t>(j) * row;
     for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
-      quad(base + s, base + row + s, base + row + s + 1, base + s + 1);
+      band(r[j].radius, r[j + 1].radius, base + s, base + row + s, base + row + s + 1, base + s + 1);
   }
+}
+
+// A quad between two rings, or a triangle where one of them lies on the axis
+// (its two corners there are one point, and the other triangle has no area).
+void MeshBuilder::band(float fromRadius, float toRadius, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                       std::uint32_t d) {
+  if (fromRadius == 0.0f) triangle(a, b, c);
+  else if (toRadius == 0.0f) triangle(a, c, d);
+  else quad(a, b, c, d);
 }
 
 void MeshBuilder::prismX(std::span<const Vec2> polygon, Vec2 centre, float x0, float x1, float capAo,

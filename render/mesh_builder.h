@@ -66,6 +66,7 @@ class MeshBuilder {
   std::size_t size() const { return m_.vertices.size(); }
 
  private:
+  void band(float fromRadius, float toRadius, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
   MeshData& m_;
 };
 

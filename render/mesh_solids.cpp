@@ -111,7 +111,8 @@ MeshData roundedBox(float radius, int segments) {
   // Stops across a face: the round's half on each side in equal angles, the flat between.
   std::vector<float> stops;
   for (int k = segments; k >= 0; --k) stops.push_back(-(flat + radius * std::tan(0.25f * kPi * k / segments)));
-  for (int k = 0; k <= segments; ++k) stops.push_back(flat + radius * std::tan(0.25f * kPi * k / segments));
+  for (int k = flat > 0.0f ? 0 : 1; k <= segments; ++k)  // a ball (radius 0.5) has no flat middle
+    stops.push_back(flat + radius * std::tan(0.25f * kPi * k / segments));
   const auto n = static_cast<std::uint32_t>(stops.size());
   for (const auto& f : kFaces) {
     const Vec3 normal = axisOf(f, 0), u = axisOf(f, 1), v = axisOf(f, 2);

@@ -30,6 +30,8 @@ constexpr float kFogDensity = 0.0025f;
 // (clearing and sampling four times the texels); this one at 8 cm a texel.
 constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 30.0f;  // metres of the view that cast and receive shadows
+constexpr float kFaintCaster = 0.6f;   // metres round: casts no shadow beyond 60 % of the reach
+constexpr float kCoarseBelow = 24.0f;  // pixels round on screen: drawn with the coarse mesh
 constexpr float kGroundY = -0.03f;     // just under level floors at 0, so they win
 constexpr float kGroundSize = 4000.0f;
 
@@ -82,6 +84,7 @@ struct SceneRenderer::View {
   host::Vec3 right{1.0f, 0.0f, 0.0f};
   host::Vec3 up{0.0f, 1.0f, 0.0f};
   int width = 1, height = 1;
+  float pixelsPerRadian = 1.0f;  // near the middle of the picture
 };
 
 SceneRenderer::SceneRenderer() = default;
@@ -144,6 +147,7 @@ void SceneRenderer::draw(const host::Scene& scene, int width, int height, host::
   const host::Mat4 proj = glm::perspective(glm::radians(camera->fieldOfView), aspect,
                                            camera->nearClipPlane, camera->farClipPlane);
   view.viewProj = proj * kFlipZ * glm::inverse(camWorld);
+  view.pixelsPerRadian = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
   CameraShape shape{view.eye, ct.forward(), view.up, view.right, camera->fieldOfView, aspect, camera->nearClipPlane};
   view.sun = fitSunView(shape, kSunDirection, kShadowReach, kShadowSize);
 
@@ -162,7 +166,9 @@ DrawItem SceneRenderer::itemOf(const host::MeshRenderer& r, host::Log& log) {
   const host::Transform& t = r.object().transform();
   const TextureChoice& tex = textures_.find(m.texture, log);
   DrawItem item;
-  item.mesh = &meshes_.get(r.shapeName(), r.shape());
+  const CachedMesh& mesh = meshes_.get(r.shapeName(), r.shape());
+  item.mesh = mesh.fine.get();
+  item.shadowMesh = mesh.coarse;
   item.texture = tex.main;
   item.second = tex.second;
   item.model = t.localToWorld();
@@ -189,9 +195,13 @@ void SceneRenderer::collect(const host::Scene& scene, const View& view, host::Lo
                                                                 glm::length(host::Vec3(m[2]))});
       item.distance = glm::length(centre - view.eye);
       item.seen = seen.holds(centre, reach);
+      if (reach * view.pixelsPerRadian < kCoarseBelow * item.distance) item.mesh = item.shadowMesh;
       // See-through things (markers, water, decals) cast no shadow, nor do
-      // planes: they are floors, and only what is above them is seen.
-      item.castsShadow = !item.seeThrough && r->shape().kind != host::ShapeKind::Plane && lit.holds(centre, reach);
+      // planes: they are floors, and only what is above them is seen. Small
+      // things far off cast too small a shadow to be worth its triangles.
+      const bool faint = reach < kFaintCaster && item.distance > 0.6f * kShadowReach;
+      item.castsShadow = !item.seeThrough && !faint && r->shape().kind != host::ShapeKind::Plane &&
+                         lit.holds(centre, reach);
       items_.push_back(item);
     }
   });
@@ -269,7 +279,7 @@ void SceneRenderer::drawGround(const View& view) {
   ground_.use();
   textures_.pattern("fields").bind(2);
   textures_.pattern("grain").bind(3);
-  meshes_.get("plane", host::defaultMeshShape(host::ShapeKind::Plane)).drawInstances(groundBuffer_, 0, 1);
+  meshes_.get("plane", host::defaultMeshShape(host::ShapeKind::Plane)).fine->drawInstances(groundBuffer_, 0, 1);
   ++stats_.drawCalls;
 }
 

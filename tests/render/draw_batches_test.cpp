@@ -61,6 +61,19 @@ TEST(DrawBatches, RepeatedPartsAreOneDrawWhateverTheirPoseAndColour) {
   EXPECT_LT(plan.opaque[1].nearest, plan.opaque[2].nearest);
 }
 
+TEST(DrawBatches, ShadowsAreCastWithTheCoarseMesh) {
+  Fixture f;
+  std::vector<DrawItem> items{f.item(f.link, f.chain, 1.0f), f.item(f.link, f.steel, 2.0f), f.item(f.plate, f.chain, 3.0f)};
+  items[0].shadowMesh = items[1].shadowMesh = &f.plate;  // the link's coarse mesh
+  BatchPlan plan;
+  planBatches(items, plan);
+  EXPECT_EQ(plan.opaque.size(), 3u);
+  // The links cast with the plate's mesh, so the plate's own shadow joins them, whatever the order.
+  ASSERT_EQ(plan.shadow.size(), 1u);
+  EXPECT_EQ(plan.shadow[0].mesh, &f.plate);
+  EXPECT_EQ(plan.shadow[0].count, 3);
+}
+
 TEST(DrawBatches, FloorsComeAfterWhatStandsOnThem) {
   Fixture f;
   std::vector<DrawItem> items{f.item(f.plate, f.steel, 1.0f), f.item(f.link, f.chain, 12.0f), f.item(f.plate, f.chain, 30.0f)};

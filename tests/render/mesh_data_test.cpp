@@ -140,6 +140,19 @@ TEST(MeshData, SolidPartsAreClosedAndWoundOutwards) {
   }
 }
 
+TEST(MeshData, NoTriangleIsWithoutArea) {
+  for (const Case& c : kCases) {
+    const MeshData m = of(c.shape);
+    const std::vector<int> w = welded(m);
+    int flat = 0;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+      const int a = w[m.indices[t]], b = w[m.indices[t + 1]], d = w[m.indices[t + 2]];
+      flat += a == b || b == d || d == a ? 1 : 0;
+    }
+    EXPECT_EQ(flat, 0) << c.shape << ": triangles a software rasteriser sets up for nothing";
+  }
+}
+
 TEST(MeshData, NormalsAgreeWithTheWinding) {
   for (const Case& c : kCases) {
     const MeshData m = of(c.shape);
