@@ -25,7 +25,13 @@ refresh_lists() {
 
 installed() { [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" == "install ok installed" ]]; }
 # Whether the package lists offer `$1` to install (a real package with a candidate).
-offered() { apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [^(]'; }
+# The output is captured whole first: `grep -q` would stop reading at its match,
+# and under pipefail apt-cache's broken pipe would then read as "not offered".
+offered() {
+  local policy
+  policy=$(apt-cache policy "$1" 2>/dev/null) || return 1
+  [[ "$policy" =~ (^|$'\n')'  Candidate: '[^\(] ]]
+}
 
 missing=()
 unknown=()
