@@ -104,18 +104,31 @@ void ContactTracker::dispatch() {
   // Told from a copy: a callback that removes a collider edits events_.
   std::vector<Event>& events = dispatching_;
   events.swap(events_);
-  for (const Event& e : events) {
+  for (next_ = 0; next_ < events.size(); ++next_) {
+    const Event& e = events[next_];
     if (e.hook != Hook::Exit && !stillTouching(e.pair)) continue;
     tell(e.pair, e.hook);
   }
   events.clear();
+  next_ = 0;
+}
+
+bool ContactTracker::beginPending(const ContactPair& p) const {
+  auto isBegin = [&](const Event& e) { return e.hook == Hook::Enter && e.pair.sameAs(p); };
+  if (std::any_of(events_.begin(), events_.end(), isBegin)) return true;
+  // During a dispatch: the events after the one being told are still to come.
+  return next_ < dispatching_.size() &&
+         std::any_of(dispatching_.begin() + static_cast<std::ptrdiff_t>(next_) + 1,
+                     dispatching_.end(), isBegin);
 }
 
 void ContactTracker::removeCollider(std::uint64_t serial, bool report) {
   std::vector<ContactPair> ended;
+  // A pair whose begin has not been told yet never began for its sides, so
+  // it has nothing to end.
   std::erase_if(touching_, [&](const ContactPair& p) {
     const bool mine = p.a == serial || p.b == serial;
-    if (mine && p.trigger) ended.push_back(p);
+    if (mine && p.trigger && !beginPending(p)) ended.push_back(p);
     return mine;
   });
   // Events of the last step not yet told: its ends are told now with the

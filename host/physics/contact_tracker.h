@@ -45,6 +45,7 @@ class ContactTracker {
     Hook hook;
   };
   bool stillTouching(const ContactPair& p) const;
+  bool beginPending(const ContactPair& p) const;
   static void tell(const ContactPair& p, Hook hook);
 
   std::vector<ContactPair> touching_;  // after endStep: the pairs of the last step
@@ -52,6 +53,7 @@ class ContactTracker {
   std::vector<Event> events_;
   // Kept between steps so a step allocates nothing once they have grown.
   std::vector<Event> begins_, stays_, dispatching_;
+  std::size_t next_ = 0;  // while dispatching: the index of the event being told
 };
 
 // Tells the components of `self`'s object and, when different, of the object
