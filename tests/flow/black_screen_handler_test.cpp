@@ -2,6 +2,8 @@
 // and inactive.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "flow/black_screen_handler.h"
 #include "tests/flow/game_world.h"
 
@@ -52,19 +54,35 @@ TEST(FadeTable, TheEventsComeAtTheirTimes) {
   }
 }
 
-TEST(FadeTable, TheOverlayDarkensAndClears) {
-  FadeWorld w;
-  w.addFade(1, 1, 1, true);
-  w.frame();
-  EXPECT_TRUE(w.black.activeSelf());
-  EXPECT_FLOAT_EQ(w.blk.alpha(), 0.0f);
-  w.seconds(1.5);
-  EXPECT_NEAR(w.blk.alpha(), 0.5f, 0.05f);
-  w.seconds(1.0);  // 2.5 s: held at black
-  EXPECT_FLOAT_EQ(w.blk.alpha(), 1.0f);
-  w.seconds(1.0);  // 3.5 s: brightening
-  EXPECT_NEAR(w.blk.alpha(), 0.5f, 0.05f);
-  EXPECT_TRUE(w.black.activeSelf());
+TEST(FadeTable, TheOverlayDarkensHoldsAndClears) {
+  struct Sample {
+    double at;  // seconds after the handler's start
+    float alpha;
+  };
+  struct Case {
+    float beforeDelay, speed, delaytime;
+    std::vector<Sample> samples;
+  };
+  // The second case holds longer than it brightens, so a hold and a
+  // brightening time taken for one another would show in between.
+  const Case cases[] = {
+      {1, 1, 1, {{1.5, 0.5f}, {2.5, 1.0f}, {3.5, 0.5f}}},
+      {1, 0.5f, 1.5f, {{1.25, 0.5f}, {2.5, 1.0f}, {2.9, 1.0f}, {3.25, 0.5f}}},
+  };
+  for (const Case& c : cases) {
+    FadeWorld w;
+    w.addFade(c.beforeDelay, c.speed, c.delaytime, true);
+    w.frame();
+    EXPECT_TRUE(w.black.activeSelf());
+    EXPECT_FLOAT_EQ(w.blk.alpha(), 0.0f);
+    double now = 0.0;
+    for (const Sample& s : c.samples) {
+      w.seconds(s.at - now);
+      now = s.at;
+      EXPECT_NEAR(w.blk.alpha(), s.alpha, 0.05f) << "speed " << c.speed << " at " << s.at << " s";
+    }
+    EXPECT_TRUE(w.black.activeSelf());
+  }
 }
 
 TEST(FadeTable, WithoutAllowstartNothingHappensUntilRun) {

@@ -35,6 +35,44 @@ TEST_F(DeferredTest, DelayZeroRunsOnTheNextFrame) {
   EXPECT_FALSE(c.isInvoking("Ping"));
 }
 
+// Schedules a call of delay 0 from its first fixed step, as the loading
+// screen does.
+class FixedCaller : public Caller {
+ public:
+  std::uint64_t scheduledIn = 0;
+  void fixedUpdate() override {
+    if (scheduledIn) return;
+    scheduledIn = engine().clock.frame();
+    invoke("Ping", 0.0f);
+  }
+};
+
+TEST_F(DeferredTest, ADelayZeroCallMadeInAFixedStepRunsOnTheNextFrame) {
+  engine.registry.add<FixedCaller>("FixedCaller").op("Ping", &FixedCaller::Ping);
+  auto& fixed = engine.scene.createObject("F").addComponent<FixedCaller>();
+  frames(4);
+  ASSERT_NE(fixed.scheduledIn, 0u);
+  EXPECT_EQ(fixed.calls, std::vector<std::uint64_t>{fixed.scheduledIn + 1});
+}
+
+TEST_F(DeferredTest, ARepeatKeepsItsPeriodWhenFramesDoNotDivideIt) {
+  // 0.1 s frames and a 0.25 s period: each call falls due a whole period after
+  // the last one was due, not after the frame it happened to run in.
+  runFrame(engine, 0.1);
+  const double t0 = engine.clock.time();
+  c.invokeRepeating("Ping", 0.25f, 0.25f);
+  for (int i = 0; i < 100; ++i) runFrame(engine, 0.1);
+  ASSERT_GE(c.calls.size(), 4u);
+  const std::uint64_t f0 = engine.clock.frame() - 100;
+  // Due at t0 + 0.25, 0.5, 0.75, 1.0: the frames that first reach those times.
+  EXPECT_EQ(c.calls[0] - f0, 3u);
+  EXPECT_EQ(c.calls[1] - f0, 5u);
+  EXPECT_EQ(c.calls[2] - f0, 8u);
+  EXPECT_EQ(c.calls[3] - f0, 10u);
+  // Over 10 s every period is called once: 40 calls, none lost to rounding.
+  EXPECT_EQ(c.calls.size(), static_cast<std::size_t>((engine.clock.time() - t0) / 0.25 + 1e-6));
+}
+
 TEST_F(DeferredTest, DelayAndRepeatFollowGameTime) {
   c.invokeRepeating("Ping", 0.5f, 0.25f);
   frames(60);

@@ -55,6 +55,31 @@ TEST_F(SequenceTest, WakeTimesFollowScaledGameTime) {
   EXPECT_EQ(w.marks[3].second, 33u);
 }
 
+// Starts a one-frame sequence from its first update.
+class UpdateStarter : public Waiter {
+ public:
+  std::uint64_t startedIn = 0;
+  void update() override {
+    if (startedIn) return;
+    startedIn = engine().clock.frame();
+    startSequence(OneFrame());
+  }
+  Sequence OneFrame() {
+    co_await nextFrame();
+    mark("resumed");
+  }
+};
+
+TEST_F(SequenceTest, ASequenceStartedInUpdateThatWaitsOneFrameResumesOnTheNextFrame) {
+  // Sequences run after updates in the frame: one started by an update must
+  // not count the rest of that frame as its frame of waiting.
+  auto& s = engine.scene.createObject("S").addComponent<UpdateStarter>();
+  frames(3);
+  ASSERT_NE(s.startedIn, 0u);
+  ASSERT_EQ(s.marks.size(), 1u);
+  EXPECT_EQ(s.marks[0].second, s.startedIn + 1);
+}
+
 TEST_F(SequenceTest, TimeScaleZeroHoldsScaledWaitsButNotRealtimeOnes) {
   runFrame(engine, kFrame);
   w.startSequence(w.WaitHalfSecond());
