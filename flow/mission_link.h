@@ -8,7 +8,9 @@
 //                   excavator's dumps, the grapple hook's count, the wheel
 //                   loader's placed stones);
 //   ObjectiveMeter  the meter of levels with discrete objectives
-//                   (ProgressBar), told of each one done.
+//                   (ProgressBar), told of each one done;
+//   PickingTool     a counting tool that holds one load at a time (the
+//                   grapple hook), told by a placing task it may pick again.
 #include "host/core/handle.h"
 #include "host/scene/component.h"
 
@@ -52,6 +54,12 @@ class CountingMachine : public host::Component {
  protected:
   // After each counted action: the current mission's meter reads the count.
   static void reportToMission() { updateCurrentMission(); }
+};
+
+class PickingTool : public CountingMachine {
+ public:
+  // The tool counts as empty: its next pickup may begin.
+  virtual void allowPick() = 0;
 };
 
 class ObjectiveMeter : public host::Component {

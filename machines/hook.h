@@ -25,7 +25,7 @@ namespace groundworks {
 
 class ExcavatorControl;
 
-class Hook : public CountingMachine {
+class Hook : public PickingTool {
  public:
   static constexpr int kClearedToComplete = 35;
   static constexpr int kPlacedToComplete = 3;
@@ -62,6 +62,9 @@ class Hook : public CountingMachine {
   void onTriggerExit(host::SceneObject& other) override;
 
   void LoadFront();
+
+  // A placing task's next group: the head counts as empty again.
+  void allowPick() override { isPick = false; }
 
   // Objects cleared or logs placed so far.
   int missionCount() const override { return count; }

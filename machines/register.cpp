@@ -1,8 +1,11 @@
 #include "machines/register.h"
 
+#include "host/audio/audio_source.h"
 #include "host/kits/mesh_renderer.h"
 #include "host/scene/registry.h"
+#include "machines/cran_controller.h"
 #include "machines/excavator_control.h"
+#include "machines/freak_manager.h"
 #include "machines/front_loader.h"
 #include "machines/hook.h"
 
@@ -107,12 +110,52 @@ void frontLoader(host::Registry& r) {
       .op("Normal", &F::Normal);
 }
 
+// The tower crane: its joints, rope and hook are required; the sound, the
+// panel and the auxiliary object are optional.
+void towerCrane(host::Registry& r) {
+  using C = CranController;
+  r.add<C>("CranController")
+      .field("rotatPart", &C::rotatPart)
+      .field("scrollPart", &C::scrollPart)
+      .field("minRotatePart", &C::minRotatePart, kOptional)
+      .field("maxRotatePart", &C::maxRotatePart, kOptional)
+      .field("minScroll", &C::minScroll, kOptional)
+      .field("maxScroll", &C::maxScroll, kOptional)
+      .field("StateRotatPart", &C::StateRotatPart, kOptional)
+      .field("StateScroll", &C::StateScroll, kOptional)
+      .field("controls", &C::controls, kOptional)
+      .field("rope", &C::rope)
+      .field("hook", &C::hook)
+      .field("position", &C::position, kOptional)
+      .field("hookPosition", &C::hookPosition)
+      .field("audioSource", &C::audioSource, kOptional)
+      .field("base1", &C::base1, kOptional)
+      .field("basePoint", &C::basePoint, kOptional)
+      .field("angle", &C::angle, kOptional)
+      .field("stop", &C::stop, kOptional)
+      .field("DownUpStat", &C::DownUpStat, kOptional)
+      .op("DownPointerDown", &C::DownPointerDown)
+      .op("DownPointerUp", &C::DownPointerUp)
+      .op("UpPointerDown", &C::UpPointerDown)
+      .op("UpPointerUp", &C::UpPointerUp);
+}
+
+// A level sets the machines it has; the others stay empty and are skipped.
+void axisRelay(host::Registry& r) {
+  using F = FreakManager;
+  r.add<F>("FreakManager")
+      .field("excavator", &F::excavator, kOptional)
+      .field("Crane", &F::Crane, kOptional);
+}
+
 }  // namespace
 
 void registerMachineKinds(host::Registry& registry) {
   excavator(registry);
   hook(registry);
   frontLoader(registry);
+  towerCrane(registry);
+  axisRelay(registry);
 }
 
 }  // namespace groundworks

@@ -19,6 +19,7 @@
 #include "missions/mission_ai.h"
 #include "missions/move_ofset.h"
 #include "missions/pick_objects.h"
+#include "missions/placing_objects.h"
 #include "missions/player_follower.h"
 #include "missions/ponit.h"
 #include "missions/progress_bar.h"
@@ -123,6 +124,22 @@ void contactScripts(host::Registry& r) {
       .field("car", &G::car, host::kOptional);
 }
 
+// The groups and the placer matter only where a finished list opens the
+// next group (level index 9); the lists themselves are required.
+void constructionObjectives(host::Registry& r) {
+  using P = PlacingObjects;
+  r.add<P>("PlacingObjects")
+      .field("placingParents", &P::placingParents, host::kOptional)
+      .field("placingObjects", &P::placingObjects)
+      .field("placingObjectsPositions", &P::placingObjectsPositions)
+      .field("placer", &P::placer, host::kOptional)
+      .field("animationSpeed", &P::animationSpeed, host::kOptional)
+      .field("count", &P::count, host::kOptional)
+      .field("placing", &P::placing, host::kOptional)
+      .op("PlacingNow", &P::PlacingNow)
+      .op("WaitForAnother", &P::WaitForAnother);
+}
+
 }  // namespace
 
 void registerMissionKinds(host::Registry& r) {
@@ -153,6 +170,7 @@ void registerMissionKinds(host::Registry& r) {
   motionLoops(r);
   motionPaths(r);
   contactScripts(r);
+  constructionObjectives(r);
 }
 
 }  // namespace groundworks
