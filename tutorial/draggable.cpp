@@ -31,13 +31,17 @@ void Draggable::follow(const host::PointerEvent& e) {
 }
 
 void Draggable::onBeginDrag(const host::PointerEvent& e) {
+  if (!hold_.take(e)) return;
   follow(e);
   if (host::Image* image = pictureImage()) image->setRaycastTarget(false);
 }
 
-void Draggable::onDrag(const host::PointerEvent& e) { follow(e); }
+void Draggable::onDrag(const host::PointerEvent& e) {
+  if (hold_.owns(e)) follow(e);
+}
 
-void Draggable::onEndDrag(const host::PointerEvent&) {
+void Draggable::onEndDrag(const host::PointerEvent& e) {
+  if (!hold_.letGo(e)) return;
   host::SceneObject* p = picture();
   host::RectTransform* rect = p ? p->getComponent<host::RectTransform>() : nullptr;
   if (!rect) return;

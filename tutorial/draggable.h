@@ -4,7 +4,8 @@
 // hits through, so the drop reaches the slot underneath (DropZone). When the
 // finger lifts, the picture glides home over 0.5 s and takes hits again once
 // it is there. A slot that accepts the piece hides it before the drag ends,
-// so an accepted piece never glides.
+// so an accepted piece never glides. The piece follows the finger that began
+// its drag; another finger dragging it meanwhile moves nothing.
 //
 // Home is the picture's anchored position before its first frame, which
 // stays true when the window changes size (the canvas keeps anchored
@@ -15,6 +16,7 @@
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/component.h"
+#include "host/ui/finger_hold.h"
 
 namespace host {
 class Image;
@@ -48,6 +50,7 @@ class Draggable : public host::Component {
   void follow(const host::PointerEvent& e);
 
   host::Vec2 pos1_{0.0f};
+  host::FingerHold hold_;
 };
 
 }  // namespace groundworks

@@ -11,20 +11,20 @@ bool HeldButton::fingerAllowed() const {
   return !b || b->usable();
 }
 
-void HeldButton::onPointerDown(const PointerEvent&) {
+void HeldButton::onPointerDown(const PointerEvent& e) {
   if (!fingerAllowed()) return;
-  finger_ = true;
+  fingers_.insert(e.pointerId);
   set(true);
 }
 
-void HeldButton::onPointerUp(const PointerEvent&) {
-  finger_ = false;
-  set(key_);
+void HeldButton::onPointerUp(const PointerEvent& e) {
+  fingers_.erase(e.pointerId);
+  set(!fingers_.empty() || key_);
 }
 
 void HeldButton::refresh(bool keyHeld) {
   key_ = keyHeld && isActiveAndEnabled();
-  set(finger_ || key_);
+  set(!fingers_.empty() || key_);
 }
 
 void HeldButton::set(bool down) {
@@ -40,7 +40,8 @@ void HeldButton::onEnable() {
 
 void HeldButton::onDisable() {
   if (Input* in = Input::of(engine())) in->removeHeldButton(*this);
-  finger_ = key_ = false;
+  fingers_.clear();
+  key_ = false;
   set(false);
 }
 

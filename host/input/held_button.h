@@ -5,9 +5,11 @@
 // hoist can bind its pointer-down and pointer-up operations here and be
 // driven by the keyboard and gamepad alike.
 //
+// Each finger on it holds it: it comes up when the last of them lets go.
 // A Button on the same object that is switched off or not interactable keeps
 // the finger from pressing it. Switching the held button off, or its object,
 // releases it.
+#include <set>
 #include <string>
 
 #include "host/scene/component.h"
@@ -40,7 +42,7 @@ class HeldButton : public Component {
   bool fingerAllowed() const;
 
   std::string button_;
-  bool finger_ = false;
+  std::set<int> fingers_;  // the fingers holding it now
   bool key_ = false;
   bool pressed_ = false;
 };

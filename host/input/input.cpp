@@ -30,14 +30,14 @@ void Input::gamepadAxis(std::string_view stick, float value) {
   queue([this, s = std::string(stick), v] { sticks_[s] = v; });
 }
 
-void Input::pointerDown(Vec2 p) {
-  queue([this, p] { if (Ui* ui = Ui::of(engine_)) ui->pointer().press(p); });
+void Input::pointerDown(Vec2 p, int finger) {
+  queue([this, p, finger] { if (Ui* ui = Ui::of(engine_)) ui->finger(finger).press(p); });
 }
-void Input::pointerMove(Vec2 p) {
-  queue([this, p] { if (Ui* ui = Ui::of(engine_)) ui->pointer().move(p); });
+void Input::pointerMove(Vec2 p, int finger) {
+  queue([this, p, finger] { if (Ui* ui = Ui::of(engine_)) ui->finger(finger).move(p); });
 }
-void Input::pointerUp(Vec2 p) {
-  queue([this, p] { if (Ui* ui = Ui::of(engine_)) ui->pointer().release(p); });
+void Input::pointerUp(Vec2 p, int finger) {
+  queue([this, p, finger] { if (Ui* ui = Ui::of(engine_)) ui->finger(finger).release(p); });
 }
 
 void Input::queue(std::function<void()> action) { queue_.push_back(std::move(action)); }

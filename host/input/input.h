@@ -5,8 +5,8 @@
 //
 // The window and scenarios only queue events; process(), called by the
 // frame's input phase right after the outside services are met, applies them
-// in order: the pointer's presses, moves and releases go to the UI's pointer
-// (host/ui/pointer.h), keys and gamepad sticks are recorded, and then every
+// in order: each finger's presses, moves and releases go to that finger's
+// pointer of the UI (host/ui/pointer.h; finger 0 is the mouse), keys and gamepad sticks are recorded, and then every
 // held on-screen button learns whether a key bound to it is down.
 //
 // Axes are worked out when read. An axis reads the strongest of its sources:
@@ -44,9 +44,9 @@ class Input final : public InputSystem {
   void keyDown(std::string_view key);
   void keyUp(std::string_view key);
   void gamepadAxis(std::string_view stick, float value);
-  void pointerDown(Vec2 screen);
-  void pointerMove(Vec2 screen);
-  void pointerUp(Vec2 screen);
+  void pointerDown(Vec2 screen, int finger = 0);
+  void pointerMove(Vec2 screen, int finger = 0);
+  void pointerUp(Vec2 screen, int finger = 0);
   // Any other action for the input phase (scenario steps).
   void queue(std::function<void()> action);
 

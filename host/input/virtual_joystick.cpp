@@ -63,25 +63,28 @@ void VirtualJoystick::write(Vec2 v) {
 }
 
 void VirtualJoystick::springBack() {
-  held_ = false;
+  hold_.clear();
   if (RectTransform* t = thumb_.get()) t->setAnchoredPosition(Vec2(0.0f));
   write(Vec2(0.0f));
 }
 
 void VirtualJoystick::onPointerDown(const PointerEvent& e) {
-  held_ = true;
-  follow(e.position);
+  if (hold_.take(e)) follow(e.position);
 }
 
 void VirtualJoystick::onDrag(const PointerEvent& e) {
-  if (held_) follow(e.position);
+  if (hold_.owns(e)) follow(e.position);
 }
 
-void VirtualJoystick::onPointerUp(const PointerEvent&) { springBack(); }
-void VirtualJoystick::onEndDrag(const PointerEvent&) { springBack(); }
+void VirtualJoystick::onPointerUp(const PointerEvent& e) {
+  if (hold_.owns(e)) springBack();
+}
+void VirtualJoystick::onEndDrag(const PointerEvent& e) {
+  if (hold_.owns(e)) springBack();
+}
 
 void VirtualJoystick::onDisable() {
-  if (held_ || value_ != Vec2(0.0f)) springBack();
+  if (hold_.held() || value_ != Vec2(0.0f)) springBack();
 }
 
 }  // namespace host

@@ -9,14 +9,18 @@
 // the finger's direction but only so far that it stays on its base: its
 // centre travels up to the base's radius minus its own. Letting go springs
 // the knob back and sets both axes to 0; so does switching the stick off.
+// The stick follows the finger that went down on it; other fingers touching
+// it meanwhile move nothing.
 //
 // The stick may carry a JoystickIconAnimator (on its object or a child): a
 // hint icon whose sprite can be replaced and whose animation can be switched off.
 #include <string>
+#include <utility>
 
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/component.h"
+#include "host/ui/finger_hold.h"
 #include "host/ui/immediate_drag.h"
 
 namespace host {
@@ -29,13 +33,17 @@ class VirtualJoystick : public Component, public ImmediateDrag {
  public:
   const std::string& horizontalAxis() const { return horizontal_; }
   const std::string& verticalAxis() const { return vertical_; }
+  void setAxes(std::string horizontal, std::string vertical) {
+    horizontal_ = std::move(horizontal);
+    vertical_ = std::move(vertical);
+  }
   // Pixels; 0 means half the stick's width.
   float movementRange() const;
   // Pixels the knob's centre may travel from the base's centre.
   float knobTravel() const;
   void setThumb(RectTransform* knob) { thumb_ = knob; }
   Vec2 value() const { return value_; }
-  bool held() const { return held_; }
+  bool held() const { return hold_.held(); }
 
   JoystickIconAnimator* iconAnimator() const;
 
@@ -56,7 +64,7 @@ class VirtualJoystick : public Component, public ImmediateDrag {
   float movementRange_ = 0.0f;
   Ref<RectTransform> thumb_;
   Vec2 value_{0.0f};
-  bool held_ = false;
+  FingerHold hold_;
 };
 
 }  // namespace host

@@ -2,13 +2,15 @@
 
 namespace host {
 
-void Button::onPointerDown(const PointerEvent&) {
-  if (!usable() || held_) return;
-  held_ = true;
+void Button::onPointerDown(const PointerEvent& e) {
+  if (!usable() || hold_.held()) return;
+  hold_.take(e);
   onPointerDownEvent.raise();
 }
 
-void Button::onPointerUp(const PointerEvent&) { release(); }
+void Button::onPointerUp(const PointerEvent& e) {
+  if (hold_.owns(e)) release();
+}
 
 void Button::onPointerClick(const PointerEvent&) {
   if (usable()) onClick.raise();
@@ -17,8 +19,8 @@ void Button::onPointerClick(const PointerEvent&) {
 void Button::onDisable() { release(); }
 
 void Button::release() {
-  if (!held_) return;
-  held_ = false;
+  if (!hold_.held()) return;
+  hold_.clear();
   onPointerUpEvent.raise();
 }
 

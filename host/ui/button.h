@@ -6,9 +6,11 @@
 // and interactable: otherwise a click or press is ignored. A release always
 // follows a press that was taken, even if the button was made
 // non-interactable meanwhile; switching a held button off releases it, so a
-// machine never keeps moving with no finger on its button.
+// machine never keeps moving with no finger on its button. The finger that
+// pressed it is the one whose lifting releases it.
 #include "host/scene/component.h"
 #include "host/scene/event.h"
+#include "host/ui/finger_hold.h"
 
 namespace host {
 
@@ -20,7 +22,7 @@ class Button : public Component {
   void setInteractable(bool on) { interactable_ = on; }
   // Switched on, on an active object, and interactable.
   bool usable() const { return isActiveAndEnabled() && interactable_; }
-  bool held() const { return held_; }
+  bool held() const { return hold_.held(); }
 
   Event onClick;
   Event onPointerDownEvent;
@@ -35,7 +37,7 @@ class Button : public Component {
   friend void registerUiKinds(Registry&);
   void release();
   bool interactable_ = true;
-  bool held_ = false;
+  FingerHold hold_;
 };
 
 }  // namespace host

@@ -65,7 +65,7 @@ PointerEvent Pointer::event() const {
   PointerEvent e;
   e.position = position_;
   e.delta = delta_;
-  e.pointerId = 0;
+  e.pointerId = id_;
   e.dragged = dragging_ ? drag_.get() : nullptr;
   e.pressed = press_.get();
   return e;

@@ -1,6 +1,9 @@
 #pragma once
-// The pointer: one finger (the desktop mouse, or a scenario step) acting on
-// the UI, turned into pointer events for the components under it. Everything
+// The pointer: one finger (the desktop mouse, a scenario step, or one touch
+// of a touch screen) acting on the UI, turned into pointer events for the
+// components under it. Every finger has its own Pointer (Ui::finger), and
+// its events carry its id as `pointerId`, so controls held by different
+// fingers at once each follow their own (host/ui/finger_hold.h). Everything
 // that presses the UI goes through here, so an element that is switched off,
 // inactive, covered or not interactable reacts to a finger exactly as it
 // would on a phone.
@@ -41,7 +44,9 @@ struct PointerResult {
 
 class Pointer {
  public:
-  explicit Pointer(Ui& ui) : ui_(ui) {}
+  explicit Pointer(Ui& ui, int id = 0) : ui_(ui), id_(id) {}
+
+  int id() const { return id_; }
 
   float dragThreshold = 10.0f;  // pixels
 
@@ -72,6 +77,7 @@ class Pointer {
   PointerResult locate(SceneObject& element, Vec2& at) const;
 
   Ui& ui_;
+  int id_ = 0;
   Vec2 position_{0.0f};
   Vec2 delta_{0.0f};
   Vec2 pressPosition_{0.0f};

@@ -57,25 +57,25 @@ float ScrollRow::pixelsToViewport() const {
   return s != 0.0f ? 1.0f / s : 1.0f;
 }
 
-void ScrollRow::onBeginDrag(const PointerEvent&) {
-  dragging_ = true;
+void ScrollRow::onBeginDrag(const PointerEvent& e) {
+  if (!hold_.take(e)) return;
   velocity_ = 0.0f;
   dragThisFrame_ = 0.0f;
 }
 
 void ScrollRow::onDrag(const PointerEvent& e) {
-  if (!dragging_) return;
+  if (!hold_.owns(e)) return;
   const float before = contentOffset();
   setContentOffset(before + e.delta.x * pixelsToViewport());
   dragThisFrame_ += contentOffset() - before;
 }
 
-void ScrollRow::onEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRow::onEndDrag(const PointerEvent& e) { hold_.letGo(e); }
 
 void ScrollRow::update() {
   const float dt = engine().clock.unscaledDeltaTime();
   if (dt <= 0.0f) return;
-  if (dragging_) {
+  if (hold_.held()) {
     // A smoothed speed of the finger, for the glide after it lifts.
     velocity_ += (dragThisFrame_ / dt - velocity_) * std::min(1.0f, dt * 10.0f);
     dragThisFrame_ = 0.0f;

@@ -5,8 +5,11 @@
 // left edge). After the finger lifts the row glides on and slows down
 // (`inertia`, `decelerationRate` = the share of speed kept per second).
 // A drag that begins on a button of the row moves the row and clicks nothing.
+// The row follows the finger that began the drag; another finger dragging
+// on it meanwhile moves nothing.
 #include "host/core/handle.h"
 #include "host/scene/component.h"
+#include "host/ui/finger_hold.h"
 
 namespace host {
 
@@ -24,7 +27,7 @@ class ScrollRow : public Component {
   float contentOffset() const;
   void setContentOffset(float x);
   float velocity() const { return velocity_; }
-  bool dragging() const { return dragging_; }
+  bool dragging() const { return hold_.held(); }
 
   void onBeginDrag(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
@@ -42,7 +45,7 @@ class ScrollRow : public Component {
   float decelerationRate_ = 0.135f;
   float velocity_ = 0.0f;      // viewport units per second
   float dragThisFrame_ = 0.0f;
-  bool dragging_ = false;
+  FingerHold hold_;
 };
 
 }  // namespace host

@@ -70,7 +70,16 @@ void Slider::fromPointer(const PointerEvent& e) {
   setNormalizedValue((local.x - box.min.x) / box.size().x);
 }
 
-void Slider::onPointerDown(const PointerEvent& e) { fromPointer(e); }
-void Slider::onDrag(const PointerEvent& e) { fromPointer(e); }
+void Slider::onPointerDown(const PointerEvent& e) {
+  if (hold_.take(e)) fromPointer(e);
+}
+void Slider::onDrag(const PointerEvent& e) {
+  // A drag whose press the slider never saw (begun beside it) still moves it.
+  if (!hold_.held()) hold_.take(e);
+  if (hold_.owns(e)) fromPointer(e);
+}
+void Slider::onPointerUp(const PointerEvent& e) { hold_.letGo(e); }
+void Slider::onEndDrag(const PointerEvent& e) { hold_.letGo(e); }
+void Slider::onDisable() { hold_.clear(); }
 
 }  // namespace host

@@ -1,7 +1,8 @@
 #pragma once
 // Slider: a value between `minValue` and `maxValue` (rounded to whole numbers
 // when `wholeNumbers`), set by pressing or dragging along its rectangle from
-// left (min) to right (max), or by code.
+// left (min) to right (max), or by code. It follows the finger that went down
+// on it until that finger lifts; other fingers on it meanwhile set nothing.
 //
 // `onValueChanged` is raised after every change of the value, by the finger
 // or by setValue(); handlers read the new value from the slider (value()).
@@ -10,6 +11,7 @@
 #include "host/core/handle.h"
 #include "host/scene/component.h"
 #include "host/scene/event.h"
+#include "host/ui/finger_hold.h"
 #include "host/ui/immediate_drag.h"
 
 namespace host {
@@ -40,6 +42,9 @@ class Slider : public Component, public ImmediateDrag {
   void awake() override;
   void onPointerDown(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
+  void onPointerUp(const PointerEvent& e) override;
+  void onEndDrag(const PointerEvent& e) override;
+  void onDisable() override;
 
  private:
   friend void registerUiKinds(Registry&);
@@ -53,6 +58,7 @@ class Slider : public Component, public ImmediateDrag {
   bool whole_ = false;
   float value_ = 0.0f;
   bool interactable_ = true;
+  FingerHold hold_;
   // Optional visuals: the fill grows to the value, the handle sits at it.
   Ref<RectTransform> fillRect_;
   Ref<RectTransform> handleRect_;

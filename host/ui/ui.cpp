@@ -48,6 +48,25 @@ Ui::~Ui() = default;
 
 Ui* Ui::of(Engine& engine) { return dynamic_cast<Ui*>(engine.ui); }
 
+Pointer& Ui::finger(int id) {
+  if (id == 0) return pointer_;
+  std::unique_ptr<Pointer>& p = fingers_[id];
+  if (!p) p = std::make_unique<Pointer>(*this, id);
+  return *p;
+}
+
+std::vector<Pointer*> Ui::fingersDown() {
+  std::vector<Pointer*> down;
+  if (pointer_.down()) down.push_back(&pointer_);
+  for (auto& [id, p] : fingers_)
+    if (p->down()) down.push_back(p.get());
+  return down;
+}
+
+void Ui::releaseFingers() {
+  for (Pointer* p : fingersDown()) p->release(p->position());
+}
+
 void Ui::setScreenSize(Vec2 size) {
   if (size.x <= 0.0f || size.y <= 0.0f) return;
   screen_ = size;

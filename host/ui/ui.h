@@ -8,6 +8,8 @@
 // last image drawn under the point that takes pointer hits, on an object
 // active in the hierarchy, wins. RectMask2D ancestors clip hits.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,7 +38,15 @@ class Ui final : public UiSystem {
   // Lays every canvas out for the new size.
   void setScreenSize(Vec2 size);
 
+  // Finger 0: the desktop mouse and the scenario's finger.
   Pointer& pointer() { return pointer_; }
+  // The pointer of finger `id` (0 is pointer()); made on first use. Each
+  // touch of a touch screen is one finger, so two thumbs work two controls.
+  Pointer& finger(int id);
+  // Every finger that is down now, finger 0 first.
+  std::vector<Pointer*> fingersDown();
+  // Lifts every finger where it is (the window lost focus, the page hid).
+  void releaseFingers();
 
   // The topmost object under a screen point whose image takes hits.
   SceneObject* hitTest(Vec2 screen) const;
@@ -55,6 +65,7 @@ class Ui final : public UiSystem {
   Engine& engine_;
   Vec2 screen_{1920.0f, 1080.0f};
   Pointer pointer_;
+  std::map<int, std::unique_ptr<Pointer>> fingers_;  // every finger but 0
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<BoxCollider2D>> colliders_;
   // Pairs overlapping at the last dispatch, by handle index and generation.

@@ -106,6 +106,26 @@ TEST(PuzzleDrop, ADropOfSomethingThatIsNoPieceIsIgnored) {
   EXPECT_EQ(w.bar.currCount(), 0);
 }
 
+TEST(PuzzleDrop, TwoFingersCarryTwoPiecesToTheirSlotsAtOnce) {
+  TwoSlots w;
+  host::Pointer& a = w.ui.finger(1);
+  host::Pointer& b = w.ui.finger(2);
+  a.press(w.centreOf(w.wheel.object()));
+  b.press(w.centreOf(w.mast.object()));
+  const host::Vec2 wheelTo = w.centreOf(w.wheelSlot.object()), mastTo = w.centreOf(w.mastSlot.object());
+  for (int i = 1; i <= 8; ++i) {  // the fingers' moves interleave, as two thumbs' would
+    a.move(w.wheel.home() + (wheelTo - w.wheel.home()) * (i / 8.0f));
+    b.move(w.mast.home() + (mastTo - w.mast.home()) * (i / 8.0f));
+  }
+  EXPECT_EQ(w.centreOf(w.wheel.object()), wheelTo) << "each piece under its own finger";
+  EXPECT_EQ(w.centreOf(w.mast.object()), mastTo);
+  b.release(mastTo);
+  a.release(wheelTo);
+  EXPECT_EQ(w.wheelSlot.fieldname, "Wheel");
+  EXPECT_EQ(w.mastSlot.fieldname, "Mast");
+  EXPECT_EQ(w.bar.currCount(), 2);
+}
+
 TEST(PuzzleDrop, TheLastPieceCompletesTheLevel) {
   TwoSlots w;
   w.dragTo(w.wheel.object(), w.centreOf(w.wheelSlot.object()));

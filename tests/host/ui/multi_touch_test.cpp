@@ -1,0 +1,163 @@
+// Several fingers on the UI at once: each finger is its own pointer, and a
+// control follows the finger that took it while the others work theirs.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/input/held_button.h"
+#include "host/input/virtual_joystick.h"
+#include "host/ui/button.h"
+#include "host/ui/scroll_row.h"
+#include "host/ui/slider.h"
+#include "tests/host/ui/ui_fixture.h"
+
+namespace host::test {
+namespace {
+
+// A drive stick on the left, a boom stick and a held hoist button on the right.
+struct TwoThumbs : UiFixture {
+  SceneObject& driveBase = element("Drive", {150, 150}, {200, 200});
+  VirtualJoystick& drive = driveBase.addComponent<VirtualJoystick>();
+  SceneObject& boomBase = element("Boom", {600, 150}, {200, 200});
+  VirtualJoystick& boom = boomBase.addComponent<VirtualJoystick>();
+  SceneObject& hoistObj = element("Hoist", {600, 450}, {100, 100});
+  HeldButton& hoist = hoistObj.addComponent<HeldButton>();
+  TwoThumbs() {
+    drive.setAxes("Horizontal", "Vertical");
+    boom.setAxes("BoomX", "BoomY");
+    hoist.setButton("hoistUp");
+  }
+};
+
+TEST(MultiTouch, TwoFingersDriveAndWorkTheBoomAtOnceThroughTheInputQueue) {
+  TwoThumbs f;
+  f.input.pointerDown({150, 150}, 1);
+  f.input.pointerDown({600, 150}, 2);
+  f.input.pointerMove({150, 230}, 1);  // forward
+  f.input.pointerMove({550, 150}, 2);  // boom left
+  f.frame();
+  EXPECT_FLOAT_EQ(f.input.axis("Vertical"), 0.8f);
+  EXPECT_FLOAT_EQ(f.input.axis("BoomX"), -0.5f);
+  EXPECT_EQ(f.ui.fingersDown().size(), 2u);
+
+  // The boom finger lifts: the boom springs back, the drive holds on.
+  f.input.pointerUp({550, 150}, 2);
+  f.input.pointerMove({150, 250}, 1);
+  f.frame();
+  EXPECT_FLOAT_EQ(f.input.axis("BoomX"), 0.0f);
+  EXPECT_FLOAT_EQ(f.input.axis("Vertical"), 1.0f);
+  EXPECT_TRUE(f.drive.held());
+}
+
+TEST(MultiTouch, AHeldButtonStaysDownUnderOneFingerWhileAStickFollowsAnother) {
+  TwoThumbs f;
+  Pointer& left = f.ui.finger(3);
+  Pointer& right = f.ui.finger(7);
+  right.press({600, 450});
+  left.press({150, 150});
+  left.move({230, 150});
+  EXPECT_TRUE(f.input.buttonHeld("hoistUp"));
+  EXPECT_FLOAT_EQ(f.input.axis("Horizontal"), 0.8f);
+  left.release({230, 150});
+  EXPECT_TRUE(f.input.buttonHeld("hoistUp")) << "the other finger still holds it";
+  EXPECT_FLOAT_EQ(f.input.axis("Horizontal"), 0.0f);
+  right.release({600, 450});
+  EXPECT_FALSE(f.input.buttonHeld("hoistUp"));
+}
+
+TEST(MultiTouch, AHeldButtonComesUpWhenTheLastOfItsFingersLifts) {
+  TwoThumbs f;
+  int presses = 0, releases = 0;
+  f.hoist.onPress.addListener([&] { ++presses; });
+  f.hoist.onRelease.addListener([&] { ++releases; });
+  f.ui.finger(1).press({590, 440});
+  f.ui.finger(2).press({610, 460});
+  f.ui.finger(1).release({590, 440});
+  EXPECT_TRUE(f.hoist.pressed());
+  f.ui.finger(2).release({610, 460});
+  EXPECT_FALSE(f.hoist.pressed());
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releases, 1);
+}
+
+// A control taken by finger 1; finger 2 then presses, drags and lifts on it.
+struct Intruded {
+  const char* name;
+  // Builds the control and returns a reading of its state.
+  std::function<std::function<float()>(UiFixture&)> make;
+  Vec2 press, move;  // finger 1 presses at `press` and moves to `move`
+};
+
+class SecondFinger : public testing::TestWithParam<Intruded> {};
+
+TEST_P(SecondFinger, OnAControlAnotherFingerHoldsChangesNothing) {
+  const Intruded& c = GetParam();
+  UiFixture f;
+  const std::function<float()> read = c.make(f);
+  Pointer& first = f.ui.finger(1);
+  first.press(c.press);
+  first.moveTo(c.move, 4);
+  f.frame();
+  const float held = read();
+  Pointer& second = f.ui.finger(2);
+  second.press(c.press);
+  second.moveTo(c.press + Vec2(-60, 0), 4);
+  second.release(c.press + Vec2(-60, 0));
+  f.frame();
+  EXPECT_FLOAT_EQ(read(), held) << "the second finger moved it";
+  first.moveTo(c.move + Vec2(30, 0), 2);
+  EXPECT_NE(read(), held) << "the first finger no longer moves it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SecondFinger,
+    testing::Values(
+        Intruded{"Stick",
+                 [](UiFixture& f) -> std::function<float()> {
+                   f.element("Stick", {400, 300}, {200, 200}).addComponent<VirtualJoystick>();
+                   return [&f] { return f.input.axis("Horizontal"); };
+                 },
+                 {400, 300}, {440, 300}},
+        Intruded{"Slider",
+                 [](UiFixture& f) -> std::function<float()> {
+                   Slider& s = f.element("Slider", {400, 300}, {400, 40}).addComponent<Slider>();
+                   return [&s] { return s.value(); };
+                 },
+                 {300, 300}, {400, 300}},
+        Intruded{"Row",
+                 [](UiFixture& f) -> std::function<float()> {
+                   SceneObject& view = f.element("View", {400, 300}, {400, 120});
+                   SceneObject& content = f.element("Content", {400, 300}, {1000, 100}, &view, false);
+                   content.getComponent<RectTransform>()->setAnchoredPosition({0, 0});
+                   ScrollRow& row = view.addComponent<ScrollRow>();
+                   row.setContent(content.getComponent<RectTransform>());
+                   return [&row] { return row.contentOffset(); };
+                 },
+                 {400, 300}, {340, 300}}),
+    [](const testing::TestParamInfo<Intruded>& i) { return std::string(i.param.name); });
+
+TEST(MultiTouch, AButtonIsReleasedOnlyByTheFingerThatPressedIt) {
+  UiFixture f;
+  SceneObject& o = f.element("Go", {400, 300}, {120, 80});
+  Button& b = o.addComponent<Button>();
+  f.ui.finger(1).press({400, 300});
+  f.ui.finger(2).press({410, 300});
+  f.ui.finger(2).release({410, 300});
+  EXPECT_TRUE(b.held());
+  f.ui.finger(1).release({400, 300});
+  EXPECT_FALSE(b.held());
+}
+
+TEST(MultiTouch, LosingFocusLiftsEveryFinger) {
+  TwoThumbs f;
+  f.ui.finger(1).press({150, 150});
+  f.ui.finger(1).move({150, 60});
+  f.ui.finger(2).press({600, 450});
+  f.ui.releaseFingers();
+  EXPECT_TRUE(f.ui.fingersDown().empty());
+  EXPECT_FLOAT_EQ(f.input.axis("Vertical"), 0.0f);
+  EXPECT_FALSE(f.hoist.pressed());
+}
+
+}  // namespace
+}  // namespace host::test
