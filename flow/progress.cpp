@@ -32,6 +32,37 @@ bool tutorialDone(const host::Preferences& p) { return p.getInt(kTutorial) == 1;
 bool tutorialPending(const host::Preferences& p) { return p.getInt(kTutorial) == 0; }
 void setTutorialDone(host::Preferences& p) { p.setInt(kTutorial, 1); }
 
+std::string starsKey(int m, int index) {
+  return "Stars" + std::to_string(m) + "_" + std::to_string(index);
+}
+std::string bestTimeKey(int m, int index) {
+  return "BestTime" + std::to_string(m) + "_" + std::to_string(index);
+}
+
+int bestStars(const host::Preferences& p, int m, int index) {
+  const int s = p.getInt(starsKey(m, index));
+  return s >= 1 && s <= 3 ? s : 0;
+}
+
+float bestTime(const host::Preferences& p, int m, int index) {
+  const float t = p.getFloat(bestTimeKey(m, index));
+  return std::isfinite(t) && t > 0.0f ? t : 0.0f;
+}
+
+bool recordRun(host::Preferences& p, int m, int index, int stars, float seconds) {
+  bool better = false;
+  if (stars >= 1 && stars <= 3 && stars > bestStars(p, m, index)) {
+    p.setInt(starsKey(m, index), stars);
+    better = true;
+  }
+  const float best = bestTime(p, m, index);
+  if (std::isfinite(seconds) && seconds > 0.0f && (best == 0.0f || seconds < best)) {
+    p.setFloat(bestTimeKey(m, index), seconds);
+    better = true;
+  }
+  return better;
+}
+
 namespace {
 
 float volume(float stored) { return std::isnan(stored) ? 1.0f : std::clamp(stored, 0.0f, 1.0f); }

@@ -10,6 +10,8 @@
 //   "Sound", "bgMusic"      float volumes 0..1
 //   "First"                 int   1 once the volumes got their first values
 //   "agreed"                int   1 once the privacy policy was accepted
+//   "Stars" + mode + "_" + index     int   1..3, the best rating of that level
+//   "BestTime" + mode + "_" + index  float seconds of its fastest completed run
 //
 // The mode inside a per-mode key is read from "Mode" when the key is built.
 //
@@ -64,6 +66,16 @@ void setTutorialDone(host::Preferences& p);
 // The stored volumes, clamped to 0..1; NaN reads 1, the first launch's value.
 float soundVolume(const host::Preferences& p);
 float musicVolume(const host::Preferences& p);
+
+// The best run of a level (index 0-based). Absent, or a value the game
+// cannot use (a damaged store), reads as no run: 0 stars, time 0.
+std::string starsKey(int mode, int index);
+std::string bestTimeKey(int mode, int index);
+int bestStars(const host::Preferences& p, int mode, int index);
+float bestTime(const host::Preferences& p, int mode, int index);
+// Keeps the better of the stored best and this run: the most stars, and the
+// shortest time. Returns true when either was improved.
+bool recordRun(host::Preferences& p, int mode, int index, int stars, float seconds);
 
 // One line for each progress key whose stored value the game cannot use as
 // it is: "\"Level1\" holds 2147483647, outside 0 to 9", "\"Sound\" holds an

@@ -6,6 +6,7 @@
 #include "flow/level_logging.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
+#include "flow/level_stars.h"
 #include "flow/mission_ui.h"
 #include "host/audio/audio_source.h"
 #include "host/kits/particle_system.h"
@@ -108,6 +109,10 @@ void registerFade(host::Registry& r) {
       .op("blackscrren", &B::blackscrren);
 }
 
+void registerRating(host::Registry& r) {
+  r.add<LevelStars>("LevelStars").field("starTimes", &LevelStars::starTimes).check(checkStarTimes);
+}
+
 }  // namespace
 
 void registerFlowKinds(host::Registry& r) {
@@ -117,6 +122,7 @@ void registerFlowKinds(host::Registry& r) {
   registerBriefing(r);
   registerController(r);
   registerFade(r);
+  registerRating(r);
 }
 
 }  // namespace groundworks

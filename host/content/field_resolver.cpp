@@ -139,6 +139,7 @@ class Resolver {
         return true;
       case FieldKind::Float:
         if (!json::readFloat(v, f[0], why)) return fail(&v, why, at), false;
+        if (!numbersPass(v, f, 1, at)) return false;
         out = f[0];
         return true;
       case FieldKind::Text:
@@ -154,10 +155,12 @@ class Resolver {
         return true;
       case FieldKind::Vec2:
         if (!json::readFloats(doc(), v, 2, f, why)) return fail(&v, why, at), false;
+        if (!numbersPass(v, f, 2, at)) return false;
         out = Vec2(f[0], f[1]);
         return true;
       case FieldKind::Vec3:
         if (!json::readFloats(doc(), v, 3, f, why)) return fail(&v, why, at), false;
+        if (!numbersPass(v, f, 3, at)) return false;
         out = Vec3(f[0], f[1], f[2]);
         return true;
       case FieldKind::Colour:
@@ -172,6 +175,14 @@ class Resolver {
       case FieldKind::Event:
         return event(v, out, at);
     }
+    return false;
+  }
+
+  // The field's own test of its numbers, when it has one.
+  bool numbersPass(const Value& v, const float* f, int n, const std::string& at) {
+    std::string why;
+    if (!field_->checkNumbers || field_->checkNumbers(f, n, why)) return true;
+    fail(&v, why, at);
     return false;
   }
 

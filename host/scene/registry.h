@@ -47,6 +47,10 @@ struct Field {
   // texts that are names in a language of their own (a mesh shape); false
   // with the reason refuses the file.
   bool (*checkText)(std::string_view text, std::string& why) = nullptr;
+  // Float, vector2 and vector fields: a test of the numbers (one, two or
+  // three of them) when a scene file is loaded, for values whose range or
+  // order the component relies on; false with the reason refuses the file.
+  bool (*checkNumbers)(const float* values, int count, std::string& why) = nullptr;
 };
 
 struct Kind {
@@ -82,6 +86,11 @@ class KindBuilder {
   // Gives the field added last a test of its text (Field::checkText).
   KindBuilder& check(bool (*test)(std::string_view text, std::string& why)) {
     kind_.fields.back().checkText = test;
+    return *this;
+  }
+  // Gives the field added last a test of its numbers (Field::checkNumbers).
+  KindBuilder& check(bool (*test)(const float* values, int count, std::string& why)) {
+    kind_.fields.back().checkNumbers = test;
     return *this;
   }
 
