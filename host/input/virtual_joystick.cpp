@@ -43,10 +43,13 @@ void VirtualJoystick::follow(Vec2 screen) {
   const RectTransform* r = object().getComponent<RectTransform>();
   const Vec2 centre = r ? r->worldCenter() : Vec2(transform().position());
   const float range = movementRange();
-  Vec2 offset = screen - centre;
+  const Vec2 offset = screen - centre;
   const float length = glm::length(offset);
-  if (length > range) offset *= range / length;
-  const Vec2 v = offset / range;
+  // Past the rim the direction alone counts: dividing by the length itself
+  // makes a push straight along an axis exactly 1, where scaling down to the
+  // range and dividing by it again could leave 0.99999994, which a machine
+  // that truncates its axes reads as 0.
+  const Vec2 v = length > range ? offset / length : offset / range;
   if (RectTransform* t = thumb_.get()) {
     const float s = t->transform().parent() ? t->transform().parent()->lossyScale().x : 1.0f;
     t->setAnchoredPosition(v * knobTravel() / (s != 0.0f ? s : 1.0f));
