@@ -28,6 +28,7 @@ class SceneObject;
 namespace groundworks {
 
 class LevelManager;
+class RunRating;
 
 class GameManager : public host::Component {
  public:
@@ -54,6 +55,9 @@ class GameManager : public host::Component {
   host::Ref<host::ParticleSystem> congratsParticles;  // its object comes on
   host::Ref<host::AudioSource> bgSource;
   std::vector<host::Ref<host::AudioSource>> sounds;  // filled at start
+  // The level-complete panel's stars and time; the run is rated at the first
+  // LevelComplete against the level's LevelStars, and the best kept.
+  host::Ref<RunRating> runRating;
 
   void start() override;
 
@@ -78,6 +82,7 @@ class GameManager : public host::Component {
   void setJoystickIcon();
   void applyVolumes();
   void completeProgress();
+  void rateRun(int level);
   void requestInterstitial();
   host::Sequence pauseSequence();
   host::Sequence gameOverSequence();

@@ -5,6 +5,8 @@
 #include "flow/game_manager.h"
 #include "flow/level_logging.h"
 #include "flow/level_manager.h"
+#include "flow/level_stars.h"
+#include "flow/run_rating.h"
 #include "flow/progress.h"
 #include "flow/scene_steps.h"
 #include "host/kits/particle_system.h"
@@ -44,6 +46,26 @@ void GameManager::completeProgress() {
   log(std::to_string(unlocked));
   log(std::to_string(level));
   if (progress::applyUnlockRule(prefs, level)) log("prefs");
+  rateRun(level);
+}
+
+// The run's stars by its time against the level's own star times; the best
+// run of the level is kept. A level without star times (a test level) has no
+// start to measure from either, so its panel shows neither stars nor a time
+// worth keeping, and nothing is stored.
+void GameManager::rateRun(int level) {
+  const int m = progress::mode(engine().prefs);
+  host::SceneObject* root = levelManager ? levelManager->levelRoot(m, level) : nullptr;
+  const LevelStars* targets = root ? root->getComponentInChildren<LevelStars>() : nullptr;
+  if (!targets) {
+    if (runRating) runRating->show(false, 0, 0.0, 0.0f);
+    return;
+  }
+  const double seconds = targets->runSeconds();
+  const int stars = targets->starsFor(seconds);
+  log("stars " + std::to_string(stars) + " in " + clockText(seconds));
+  progress::recordRun(engine().prefs, m, level, stars, static_cast<float>(seconds));
+  if (runRating) runRating->show(true, stars, seconds, progress::bestTime(engine().prefs, m, level));
 }
 
 host::Sequence GameManager::pauseSequence() {

@@ -7,9 +7,11 @@
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "flow/level_stars.h"
+#include "flow/run_rating.h"
 #include "flow/mission_ui.h"
 #include "host/audio/audio_source.h"
 #include "host/kits/particle_system.h"
+#include "host/ui/icon.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "host/scene/registry.h"
@@ -82,6 +84,7 @@ void registerController(host::Registry& r) {
       .field("congratsParticles", &G::congratsParticles)
       .field("bgSource", &G::bgSource)
       .field("sounds", &G::sounds, host::kOptional)
+      .field("runRating", &G::runRating, host::kOptional)
       .op("LevelComplete", &G::LevelComplete)
       .op("GameOver", &G::GameOver)
       .op("btn_pause", &G::btn_pause)
@@ -111,6 +114,12 @@ void registerFade(host::Registry& r) {
 
 void registerRating(host::Registry& r) {
   r.add<LevelStars>("LevelStars").field("starTimes", &LevelStars::starTimes).check(checkStarTimes);
+  r.add<RunRating>("RunRating")
+      .field("stars", &RunRating::stars)
+      .field("timeText", &RunRating::timeText)
+      .field("litColor", &RunRating::litColor)
+      .field("unlitColor", &RunRating::unlitColor)
+      .field("shownStars", &RunRating::shownStars);
 }
 
 }  // namespace

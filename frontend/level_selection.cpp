@@ -9,6 +9,7 @@
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/button.h"
+#include "host/ui/icon.h"
 
 namespace groundworks {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kLockBadge = "lock";
 constexpr const char* kDoneBadge = "done";
 constexpr const char* kNextMark = "next";
+constexpr const char* kStars = "stars";
 
 void showBadge(host::Button& button, const char* name, bool on) {
   if (host::SceneObject* badge = button.object().findChild(name)) badge->setActive(on);
@@ -43,7 +45,18 @@ void LevelSelection::openButtons() {
     }
     showBadge(*button, kDoneBadge, index < unlocked);
     showBadge(*button, kNextMark, index == unlocked);
+    showStars(*button, index);
   }
+}
+
+void LevelSelection::showStars(host::Button& button, int index) const {
+  host::SceneObject* row = button.object().findChild(kStars);
+  if (!row) return;
+  const int best = progress::bestStars(engine().prefs, progress::mode(engine().prefs), index);
+  row->setActive(best > 0);
+  for (std::size_t i = 0; i < row->children().size(); ++i)
+    if (host::Icon* icon = row->child(i)->getComponent<host::Icon>())
+      icon->setColor(static_cast<int>(i) < best ? starLit : starUnlit);
 }
 
 void LevelSelection::btnSelectLevel(int levelNum) {
@@ -66,6 +79,7 @@ void LevelSelection::btn_back() {
     if (static_cast<int>(i) <= progress::unlockedCount(engine().prefs)) showLock(*button, true);
     showBadge(*button, kDoneBadge, false);
     showBadge(*button, kNextMark, false);
+    showBadge(*button, kStars, false);
   }
 }
 

@@ -7,11 +7,14 @@
 // and leaves for "LoadingScene"; back returns to the mode panel and leaves
 // the row all locked (every button off, every lock up to U shown again, no
 // done or next marks).
+// A level with a best run shows its stars ("stars" child, icons lit left to
+// right in starLit, the rest in starUnlit); one never completed shows none.
 // A button reacts only while switched on here and interactable (set by the
 // scrolling row's trigger areas, levelSelectionTriggers).
 #include <vector>
 
 #include "host/core/handle.h"
+#include "host/core/math.h"
 #include "host/scene/component.h"
 
 namespace host {
@@ -25,6 +28,8 @@ class LevelSelection : public host::Component {
   host::Ref<host::SceneObject> panelMode;
   host::Ref<host::SceneObject> levelSelection;
   std::vector<host::Ref<host::Button>> levels;  // position i plays level index i
+  host::Color starLit{0.1f, 0.1f, 0.12f, 1.0f};
+  host::Color starUnlit{0.0f, 0.0f, 0.0f, 0.18f};
 
   void onEnable() override;
 
@@ -35,6 +40,7 @@ class LevelSelection : public host::Component {
 
  private:
   void openButtons();
+  void showStars(host::Button& button, int index) const;
 };
 
 }  // namespace groundworks

@@ -50,6 +50,8 @@ void registerLevels(host::Registry& r) {
       .field("panelMode", &LevelSelection::panelMode)
       .field("levelSelection", &LevelSelection::levelSelection)
       .field("levels", &LevelSelection::levels)
+      .field("starLit", &LevelSelection::starLit)
+      .field("starUnlit", &LevelSelection::starUnlit)
       .op("btnSelectLevel", &LevelSelection::btnSelectLevel)
       .op("btn_back", &LevelSelection::btn_back)
       .op("PlaySound", &LevelSelection::PlaySound);
