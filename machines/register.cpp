@@ -8,6 +8,7 @@
 #include "machines/freak_manager.h"
 #include "machines/front_loader.h"
 #include "machines/hook.h"
+#include "machines/mobile_cran.h"
 
 namespace groundworks {
 namespace {
@@ -148,6 +149,40 @@ void axisRelay(host::Registry& r) {
       .field("Crane", &F::Crane, kOptional);
 }
 
+// The mobile crane: the slewing part, the boom section, the rope and the hook
+// assembly it pins are required; the tool shapes and effects are optional.
+void mobileCrane(host::Registry& r) {
+  using M = MobileCran;
+  r.add<M>("MobileCran")
+      .field("body", &M::body)
+      .field("lBow", &M::lBow, kOptional)
+      .field("minBody", &M::minBody, kOptional)
+      .field("maxBody", &M::maxBody, kOptional)
+      .field("minLBow", &M::minLBow, kOptional)
+      .field("maxLBow", &M::maxLBow, kOptional)
+      .field("StateBody", &M::StateBody, kOptional)
+      .field("StateLBow", &M::StateLBow, kOptional)
+      .field("DownUpStat", &M::DownUpStat, kOptional)
+      .field("cranRod", &M::cranRod)
+      .field("rope", &M::rope)
+      .field("hookParent", &M::hookParent)
+      .field("hook", &M::hook, kOptional)
+      .field("magnet", &M::magnet, kOptional)
+      .field("position", &M::position)
+      .field("cranPosition", &M::cranPosition, kOptional)
+      .field("rainParitcles", &M::rainParitcles, kOptional)
+      .field("hookPosition", &M::hookPosition)
+      .field("audBody", &M::audBody, kOptional)
+      .field("stopMove", &M::stopMove, kOptional)
+      .field("angle", &M::angle, kOptional)
+      .field("SilencerParticles", &M::SilencerParticles, kOptional)
+      .field("maxCranRod", &M::maxCranRod, kOptional)
+      .op("DownPointerDown", &M::DownPointerDown)
+      .op("DownPointerUp", &M::DownPointerUp)
+      .op("UpPointerDown", &M::UpPointerDown)
+      .op("UpPointerUp", &M::UpPointerUp);
+}
+
 }  // namespace
 
 void registerMachineKinds(host::Registry& registry) {
@@ -156,6 +191,7 @@ void registerMachineKinds(host::Registry& registry) {
   frontLoader(registry);
   towerCrane(registry);
   axisRelay(registry);
+  mobileCrane(registry);
 }
 
 }  // namespace groundworks
