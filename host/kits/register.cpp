@@ -11,6 +11,7 @@
 #include "host/kits/mesh_collider.h"
 #include "host/kits/mesh_renderer.h"
 #include "host/kits/particle_system.h"
+#include "host/kits/step_smoothing.h"
 #include "host/kits/tween_animation.h"
 #include "host/kits/vehicle_controller.h"
 #include "host/kits/wheel_spin.h"
@@ -99,6 +100,7 @@ void machines(Registry& r) {
       .field("radius", &WheelSpin::radius, kOptional)
       .field("axle", &WheelSpin::axle, kOptional)
       .field("machine", &WheelSpin::machine, kOptional);
+  r.add<StepSmoothing>("StepSmoothing");
   r.add<HydraulicCylinder>("HydraulicCylinder")
       .field("rodEnd", &HydraulicCylinder::rodEnd)
       .field("base", &HydraulicCylinder::base, kOptional)

@@ -24,6 +24,7 @@ bool Clock::takeFixedStep() {
   }
   accumulator_ -= kFixedStep;
   fixedTime_ += kFixedStep;
+  ++fixedSteps_;
   inFixedStep_ = true;
   return true;
 }

@@ -30,6 +30,14 @@ class Clock {
   double time() const { return inFixedStep_ ? fixedTime_ : time_; }
   double unscaledTime() const { return unscaledTime_; }
   std::uint64_t frame() const { return frame_; }
+  // Fixed steps taken so far, and the share of the next one that has built
+  // up since the last (0 just after a step, towards 1 just before the next):
+  // what a part moved in fixed steps needs to be drawn between them.
+  std::uint64_t fixedSteps() const { return fixedSteps_; }
+  float fixedStepFraction() const {
+    const double f = accumulator_ / kFixedStep;
+    return static_cast<float>(f < 0.0 ? 0.0 : (f > 1.0 ? 1.0 : f));
+  }
 
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
@@ -42,6 +50,7 @@ class Clock {
   double unscaledTime_ = 0.0;
   double accumulator_ = 0.0;
   std::uint64_t frame_ = 0;
+  std::uint64_t fixedSteps_ = 0;
   float timeScale_ = 1.0f;
   bool inFixedStep_ = false;
 };
