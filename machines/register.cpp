@@ -8,6 +8,7 @@
 #include "machines/freak_manager.h"
 #include "machines/front_loader.h"
 #include "machines/hook.h"
+#include "machines/mobile_tower_crane.h"
 #include "machines/mobile_cran.h"
 
 namespace groundworks {
@@ -141,6 +142,32 @@ void towerCrane(host::Registry& r) {
       .op("UpPointerUp", &C::UpPointerUp);
 }
 
+// The mobile tower crane: its joints, sections, rope, hook and the rope's end
+// are required; the sound and the panel are optional.
+void mobileTowerCrane(host::Registry& r) {
+  using M = MobileTowerCrane;
+  r.add<M>("MobileTowerCrane")
+      .field("body", &M::body)
+      .field("lBow", &M::lBow)
+      .field("minBody", &M::minBody, kOptional)
+      .field("maxBody", &M::maxBody, kOptional)
+      .field("minLBow", &M::minLBow, kOptional)
+      .field("maxLBow", &M::maxLBow, kOptional)
+      .field("StateBody", &M::StateBody, kOptional)
+      .field("StateLBow", &M::StateLBow, kOptional)
+      .field("StateExtexShrink", &M::StateExtexShrink, kOptional)
+      .field("DownUpStat", &M::DownUpStat, kOptional)
+      .field("audioSource", &M::audioSource, kOptional)
+      .field("operatingControls", &M::operatingControls, kOptional)
+      .field("extendPart1", &M::extendPart1)
+      .field("extendPart2", &M::extendPart2)
+      .field("rope", &M::rope)
+      .field("hook", &M::hook)
+      .field("followPoint", &M::followPoint)
+      .field("stop", &M::stop, kOptional)
+      .field("angle", &M::angle, kOptional);
+}
+
 // A level sets the machines it has; the others stay empty and are skipped.
 void axisRelay(host::Registry& r) {
   using F = FreakManager;
@@ -190,6 +217,7 @@ void registerMachineKinds(host::Registry& registry) {
   hook(registry);
   frontLoader(registry);
   towerCrane(registry);
+  mobileTowerCrane(registry);
   axisRelay(registry);
   mobileCrane(registry);
 }
