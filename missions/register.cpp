@@ -13,6 +13,8 @@
 #include "missions/animat_objects.h"
 #include "missions/change_animation.h"
 #include "missions/collision_detector.h"
+#include "missions/crane_load.h"
+#include "missions/delivery_trucks.h"
 #include "missions/dig_water.h"
 #include "missions/follow_way_points.h"
 #include "missions/generic_parking.h"
@@ -140,6 +142,29 @@ void constructionObjectives(host::Registry& r) {
       .op("WaitForAnother", &P::WaitForAnother);
 }
 
+// The delivery trucks and the crane's loads. A truck's hand-off targets are
+// optional: a truck outside its hand-off level only stops at its marker.
+void deliveries(host::Registry& r) {
+  r.add<Loader>("Loader")
+      .field("trailer", &Loader::trailer, host::kOptional)
+      .field("trailerDoor", &Loader::trailerDoor, host::kOptional)
+      .field("level1Pillars", &Loader::level1Pillars, host::kOptional)
+      .field("mobileCrane", &Loader::mobileCrane, host::kOptional)
+      .field("activatedObjects", &Loader::activatedObjects, host::kOptional)
+      .field("mobileCraneControls", &Loader::mobileCraneControls, host::kOptional)
+      .field("excvator", &Loader::excvator, host::kOptional)
+      .field("excvatorControls", &Loader::excvatorControls, host::kOptional)
+      .op("UnloadLoader", &Loader::UnloadLoader);
+  r.add<Trailer>("Trailer")
+      .field("mobileCrane", &Trailer::mobileCrane, host::kOptional)
+      .field("level8NewPosition", &Trailer::level8NewPosition, host::kOptional)
+      .field("mobileCranControls", &Trailer::mobileCranControls, host::kOptional)
+      .field("pillars", &Trailer::pillars, host::kOptional);
+  r.add<CraneLoad>("CraneLoad")
+      .field("carrier", &CraneLoad::carrier)
+      .field("hangOffset", &CraneLoad::hangOffset, host::kOptional);
+}
+
 }  // namespace
 
 void registerMissionKinds(host::Registry& r) {
@@ -171,6 +196,7 @@ void registerMissionKinds(host::Registry& r) {
   motionPaths(r);
   contactScripts(r);
   constructionObjectives(r);
+  deliveries(r);
 }
 
 }  // namespace groundworks
