@@ -4,6 +4,7 @@
 #include "host/kits/mesh_renderer.h"
 #include "host/scene/registry.h"
 #include "machines/cran_controller.h"
+#include "machines/earthworks_register.h"
 #include "machines/excavator_control.h"
 #include "machines/freak_manager.h"
 #include "machines/front_loader.h"
@@ -213,6 +214,7 @@ void mobileCrane(host::Registry& r) {
 }  // namespace
 
 void registerMachineKinds(host::Registry& registry) {
+  registerEarthworksKinds(registry);
   excavator(registry);
   hook(registry);
   frontLoader(registry);
