@@ -31,6 +31,7 @@
 #include "missions/vehicle_spawn.h"
 #include "missions/water_flow.h"
 #include "missions/way_points.h"
+#include "missions/well_construction.h"
 #include "missions/wheel_mover.h"
 
 namespace groundworks {
@@ -140,6 +141,14 @@ void constructionObjectives(host::Registry& r) {
       .field("placing", &P::placing, host::kOptional)
       .op("PlacingNow", &P::PlacingNow)
       .op("WaitForAnother", &P::WaitForAnother);
+  // The camera targets matter only at the levels that retarget the camera.
+  using W = WellConstruction;
+  r.add<W>("WellConstruction")
+      .field("placingPrefab", &W::placingPrefab)
+      .field("level5NewCamTarget", &W::level5NewCamTarget, host::kOptional)
+      .field("level6NewCamTarget", &W::level6NewCamTarget, host::kOptional)
+      .field("isAllow", &W::isAllow, host::kOptional)
+      .field("timeSpeed", &W::timeSpeed, host::kOptional);
 }
 
 // The delivery trucks and the crane's loads. A truck's hand-off targets are
