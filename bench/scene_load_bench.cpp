@@ -167,7 +167,40 @@ void SceneCheckManyFaults(benchmark::State& state) {
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A prefab bomb: prefab k holds ten instances of prefab k+1, each object
+// with a field set, ten levels deep (10^9 objects asked for). The check stops
+// at the object cap, so depth 6 (a scene it accepts, 10^5 objects) and depth
+// 10 (refused at the cap) cost what the objects up to the cap cost; per
+// object it should match SceneLoadPrepareOnly.
+void ScenePrefabBomb(benchmark::State& state) {
+  const int depth = static_cast<int>(state.range(0));
+  const ScratchDir scratch("gw-bench-bomb");
+  const std::filesystem::path& dir = scratch.path();
+  std::filesystem::create_directories(dir / "scenes");
+  std::filesystem::create_directories(dir / "prefabs");
+  for (int k = 0; k < depth; ++k) {
+    std::string obj = "{\"name\": \"P" + std::to_string(k) +
+                      "\", \"components\": [{\"kind\": \"Mover\", \"fields\": {\"speed\": 1}}]";
+    if (k + 1 < depth) {
+      obj += ", \"children\": [";
+      for (int c = 0; c < 10; ++c)
+        obj += std::string(c ? ", " : "") + "{\"name\": \"c" + std::to_string(c) + "\", \"prefab\": \"prefabs/p" +
+               std::to_string(k + 1) + ".json\"}";
+      obj += "]";
+    }
+    std::ofstream(dir / "prefabs" / ("p" + std::to_string(k) + ".json"), std::ios::binary)
+        << "{\"objects\": [" << obj << "}]}";
+  }
+  std::ofstream(dir / "scenes" / "Bomb.json", std::ios::binary)
+      << "{\"objects\": [{\"name\": \"Root\", \"prefab\": \"prefabs/p0.json\"}]}";
+  Engine engine;
+  registerKinds(engine.registry);
+  SceneLoader loader(engine.registry, dir);
+  for (auto _ : state) benchmark::DoNotOptimize(loader.check(dir / "scenes" / "Bomb.json"));
+}
+
 BENCHMARK(SceneCheckManyFaults)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScenePrefabBomb)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoadParseOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoadPrepareOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneLoadInstantiateOnly)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

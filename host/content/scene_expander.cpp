@@ -2,6 +2,7 @@
 // once each; the chain of files being expanded is kept to catch cycles; the
 // tree's depth and size are bounded so no file (or prefab bomb) can exhaust
 // the stack or memory.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::int32_t kMaxObjectDepth = 256;
 constexpr std::size_t kMaxObjects = 1'000'000;
 constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+// Names and tags are looked up and shown in messages; none needs more.
+constexpr std::size_t kMaxNameBytes = 255;
 
 using json::Type;
 using json::Value;
@@ -35,13 +38,24 @@ bool isSafeContentPath(std::string_view p) {
 }
 
 bool isValidName(std::string_view n) {
-  return !n.empty() && n != "." && n != ".." && n.find('/') == std::string_view::npos;
+  return !n.empty() && n.size() <= kMaxNameBytes && n != "." && n != ".." &&
+         n.find('/') == std::string_view::npos;
+}
+
+// Whether `inner` lies in `outer`, both absolute and normal.
+bool within(const std::filesystem::path& outer, const std::filesystem::path& inner) {
+  auto [o, i] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return o == outer.end() || (std::next(o) == outer.end() && o->empty());
 }
 
 class Expander {
  public:
   Expander(const Registry& r, std::filesystem::path root, SceneTree& t, Faults& f)
-      : registry_(r), root_(std::move(root)), tree_(t), faults_(f) {}
+      : registry_(r), root_(std::move(root)), tree_(t), faults_(f) {
+    std::error_code ec;
+    rootReal_ = std::filesystem::weakly_canonical(std::filesystem::absolute(root_, ec), ec);
+    rootNormal_ = std::filesystem::absolute(root_, ec).lexically_normal();
+  }
 
   bool scene(const std::filesystem::path& file, const std::string* text) {
     std::string unreadable;
@@ -98,6 +112,8 @@ class Expander {
     if (text) {
       if (size > kMaxFileBytes) f.unreadable = "file larger than 256 MiB";
       else bytes = *text;
+    } else if (leavesContent(path)) {
+      f.unreadable = "a symbolic link leads outside the content folder";
     } else if (ec || !std::filesystem::is_regular_file(path, ec)) {
       f.unreadable = "cannot read the file";
     } else if (size > kMaxFileBytes) {
@@ -116,6 +132,16 @@ class Expander {
     }
     f.ok = true;
     return index;
+  }
+
+  // A file named inside the content folder that, once symbolic links are
+  // followed, lies outside it: content never reads files from elsewhere.
+  bool leavesContent(const std::filesystem::path& path) const {
+    std::error_code ec;
+    const std::filesystem::path named = std::filesystem::absolute(path, ec).lexically_normal();
+    if (ec || !within(rootNormal_, named)) return false;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(named, ec);
+    return !ec && !within(rootReal_, real);
   }
 
   const json::Value* topObjects(std::uint32_t file) {
@@ -189,6 +215,9 @@ class Expander {
 
   // `rename`: the name a prefab instance gives its prefab's root.
   void object(const Value& desc, std::uint32_t file, std::int32_t parent, std::string_view rename = {}) {
+    // Past the object cap the scene is refused: expanding the rest of a prefab
+    // or include bomb object by object would only take time.
+    if (tooMany_) return;
     if (desc.type != Type::Object) {
       fault(file, &desc, parent, std::string("expected an object, found ") + json::typeName(desc.type));
       return;
@@ -218,6 +247,8 @@ class Expander {
   static std::string badName(const Value* name) {
     if (!name) return "object has no \"name\"";
     if (name->type != Type::String) return std::string("\"name\": expected a string, found ") + json::typeName(name->type);
+    if (name->text().size() > kMaxNameBytes)
+      return "object name of " + std::to_string(name->text().size()) + " bytes: at most 255";
     return "object name \"" + std::string(name->text()) + "\" must be non-empty, without '/', and not \".\" or \"..\"";
   }
 
@@ -226,7 +257,7 @@ class Expander {
       fault(file, &list, node, std::string("\"children\": expected a list of objects, found ") + json::typeName(list.type));
       return;
     }
-    for (std::uint32_t i = 0; i < list.count; ++i) {
+    for (std::uint32_t i = 0; i < list.count && !tooMany_; ++i) {
       if (i + kAhead < list.count) prefetchMembers(doc(file), doc(file).child(list, i + kAhead));
       object(doc(file).child(list, i), file, node);
     }
@@ -256,8 +287,8 @@ class Expander {
     };
     Node& n = tree_.nodes[node];
     if (m.key() == "tag") {
-      if (m.type == Type::String && !m.text().empty()) n.tag = m.text();
-      else fault(file, &m, node, "\"tag\": expected a non-empty string");
+      if (m.type == Type::String && !m.text().empty() && m.text().size() <= kMaxNameBytes) n.tag = m.text();
+      else fault(file, &m, node, "\"tag\": expected a non-empty string of at most 255 bytes");
     } else if (m.key() == "active") flag(n.active);
     else if (m.key() == "static") flag(n.isStatic);
     else if (m.key() == "position") vec(n.position);
@@ -345,12 +376,13 @@ class Expander {
     const Value* objects = topObjects(inc);
     if (!objects) return;
     chain_.push_back(inc);
-    for (std::uint32_t i = 0; i < objects->count; ++i) object(doc(inc).child(*objects, i), inc, node);
+    for (std::uint32_t i = 0; i < objects->count && !tooMany_; ++i) object(doc(inc).child(*objects, i), inc, node);
     chain_.pop_back();
   }
 
   void instance(const Value& desc, const Value& prefab, std::uint32_t file, std::int32_t parent,
                 std::string_view rename) {
+    if (tooMany_) return;
     const std::int32_t pf = referencedFile(file, prefab, parent, "prefab");
     if (pf < 0) return;
     const Value* objects = topObjects(pf);
@@ -446,6 +478,7 @@ class Expander {
   const Registry& registry_;
   std::unordered_map<std::string_view, const Kind*> kinds_;
   std::filesystem::path root_;
+  std::filesystem::path rootReal_, rootNormal_;  // absolute: symlinks followed, and as named
   SceneTree& tree_;
   Faults& faults_;
   std::vector<std::uint32_t> chain_;

@@ -1,5 +1,7 @@
 #include "host/content/scene_tree.h"
 
+#include <algorithm>
+
 namespace host::content {
 
 bool Faults::keeps(SourceFile& file) {
@@ -50,13 +52,19 @@ void SceneTree::setField(NodeComponent& c, const FieldSource& s) {
       return;
     }
   }
-  if (c.firstField + c.fieldCount != fieldPool.size()) {
+  // A component's fields are one run at the end of the pool while they are
+  // set; a run that is no longer at the end moves there first.
+  if (c.fieldCount == 0) {
+    c.firstField = static_cast<std::uint32_t>(fieldPool.size());
+  } else if (c.firstField + c.fieldCount != fieldPool.size()) {
     const std::size_t moved = fieldPool.size();
-    fieldPool.reserve(moved + c.fieldCount + 1);  // no reallocation while copying from itself
+    // No reallocation while copying from itself; grown geometrically, since an
+    // exact reserve would copy the whole pool on every move.
+    if (fieldPool.capacity() < moved + c.fieldCount + 1)
+      fieldPool.reserve(std::max(2 * fieldPool.capacity(), moved + c.fieldCount + 1));
     for (std::uint32_t i = 0; i < c.fieldCount; ++i) fieldPool.push_back(fieldPool[c.firstField + i]);
     c.firstField = static_cast<std::uint32_t>(moved);
   }
-  if (c.fieldCount == 0) c.firstField = static_cast<std::uint32_t>(fieldPool.size());
   fieldPool.push_back(s);
   ++c.fieldCount;
 }

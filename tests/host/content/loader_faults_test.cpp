@@ -2,6 +2,7 @@
 // the place the message must name: file, object path, component, field, line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "host/content/loader.h"
@@ -144,6 +145,14 @@ const FaultCase kCases[] = {
      "scenes/Main.json", "A", "", "", "unknown key \"positon\""},
     {"NameWithSlash", {{"scenes/Main.json", scene(R"({"name": "A/B"})")}}, "scenes/Main.json", "", "", "",
      "must be non-empty, without '/'"},
+    {"NameTooLong", {{"scenes/Main.json", scene("{\"name\": \"" + std::string(256, 'N') + "\"}")}},
+     "scenes/Main.json", "", "", "", "object name of 256 bytes: at most 255"},
+    {"InstanceNameTooLong",
+     {{"scenes/Main.json", scene("{\"name\": \"" + std::string(300, 'N') + "\", \"prefab\": \"prefabs/p.json\"}")},
+      {"prefabs/p.json", scene(R"({"name": "Root"})")}},
+     "scenes/Main.json", "", "", "", "object name of 300 bytes: at most 255"},
+    {"TagTooLong", {{"scenes/Main.json", scene("{\"name\": \"A\", \"tag\": \"" + std::string(256, 't') + "\"}")}},
+     "scenes/Main.json", "A", "", "", "at most 255 bytes"},
     {"IncludeCycle",
      {{"scenes/Main.json", scene(R"({"name": "L", "include": "levels/a.json"})")},
       {"levels/a.json", scene(R"({"name": "A", "include": "levels/b.json"})")},
@@ -250,6 +259,63 @@ TEST(LoaderFaults, AFileWithManyFaultsKeepsTheFirstAndCountsTheRest) {
   EXPECT_EQ(errors[kept].field, "speed") << "the included file's fault is still reported";
   EXPECT_EQ(errors[kept + 1].describe(),
             errors[0].file + ": \u2026 and " + std::to_string(kWrong - kept) + " more faults in this file");
+}
+
+// A file named inside the content folder through a symbolic link that
+// leads out of it is not read, whether it is an include or a prefab.
+TEST(LoaderFaults, SymlinksLeadingOutOfTheContentFolderAreRefused) {
+  ContentDir outside;
+  const auto secret = outside.write("secret.json", scene(R"({"name": "Secret"})"));
+  for (const char* what : {"include", "prefab"}) {
+    ContentDir dir;
+    dir.write("scenes/Main.json",
+              scene(std::string(R"({"name": "L", ")") + what + R"(": "levels/l.json"})"));
+    std::filesystem::create_directories(dir.root() / "levels");
+    std::filesystem::create_symlink(secret, dir.root() / "levels" / "l.json");
+    Engine engine;
+    SceneLoader loader(engine.registry, dir.root());
+    std::vector<ContentError> errors;
+    EXPECT_EQ(loader.prepare("Main", errors), nullptr) << what;
+    ASSERT_EQ(errors.size(), 1u) << what;
+    EXPECT_NE(errors[0].message.find("a symbolic link leads outside the content folder"), std::string::npos)
+        << errors[0].describe();
+  }
+  // A link that stays inside is followed as before.
+  ContentDir dir;
+  dir.write("scenes/Main.json", scene(R"({"name": "L", "include": "levels/l.json"})"));
+  const auto real = dir.write("shared/l.json", scene(R"({"name": "Inner"})"));
+  std::filesystem::create_directories(dir.root() / "levels");
+  std::filesystem::create_symlink(real, dir.root() / "levels" / "l.json");
+  Engine engine;
+  SceneLoader loader(engine.registry, dir.root());
+  std::vector<ContentError> errors;
+  EXPECT_NE(loader.prepare("Main", errors), nullptr) << (errors.empty() ? "" : errors[0].describe());
+}
+
+// Prefabs and includes that multiply (ten instances a level, seven levels:
+// over a million objects) are refused at the object cap with one fault, and
+// the expansion stops there rather than visiting every instance asked for.
+TEST(LoaderFaults, PrefabAndIncludeBombsStopAtTheObjectCap) {
+  for (const std::string what : {"prefab", "include"}) {
+    ContentDir dir;
+    const std::string folder = what == "prefab" ? "prefabs/" : "levels/";
+    for (int k = 0; k < 7; ++k) {
+      std::string children;
+      for (int c = 0; k < 6 && c < 10; ++c)
+        children += std::string(c ? ", " : "") + "{\"name\": \"c" + std::to_string(c) + "\", \"" + what +
+                    "\": \"" + folder + "b" + std::to_string(k + 1) + ".json\"}";
+      const std::string obj = "{\"name\": \"B" + std::to_string(k) + "\"" +
+                              (children.empty() ? "" : ", \"children\": [" + children + "]") + "}";
+      dir.write(folder + "b" + std::to_string(k) + ".json", scene(obj));
+    }
+    dir.write("scenes/Main.json", scene("{\"name\": \"Root\", \"" + what + "\": \"" + folder + "b0.json\"}"));
+    Engine engine;
+    SceneLoader loader(engine.registry, dir.root());
+    std::vector<ContentError> errors;
+    EXPECT_EQ(loader.prepare("Main", errors), nullptr) << what;
+    ASSERT_EQ(errors.size(), 1u) << what;
+    EXPECT_EQ(errors[0].message, "the scene has more than 1000000 objects") << errors[0].describe();
+  }
 }
 
 TEST(LoaderFaults, DescribeSaysWhere) {
