@@ -73,7 +73,9 @@ host::Sequence GameManager::pauseSequence() {
   co_await host::wait(0.5f);
   requestInterstitial();
   show(pnPause, true);
-  co_await host::wait(0.2f);
+  // The pause panel may stop game time as it opens (PauseWorld); the
+  // overlay still goes 0.2 s later.
+  co_await host::waitRealtime(0.2f);
   show(loadingAds, false);
 }
 

@@ -9,6 +9,7 @@
 #include "flow/level_stars.h"
 #include "flow/run_rating.h"
 #include "flow/mission_ui.h"
+#include "flow/pause_world.h"
 #include "host/audio/audio_source.h"
 #include "host/kits/particle_system.h"
 #include "host/ui/icon.h"
@@ -110,6 +111,7 @@ void registerFade(host::Registry& r) {
       .field("delaytime", &B::delaytime, host::kOptional)
       .field("allowstart", &B::allowstart, host::kOptional)
       .op("blackscrren", &B::blackscrren);
+  r.add<PauseWorld>("PauseWorld").op("Freeze", &PauseWorld::Freeze).op("Thaw", &PauseWorld::Thaw);
 }
 
 void registerRating(host::Registry& r) {

@@ -20,7 +20,9 @@ Input::~Input() = default;
 Input* Input::of(Engine& engine) { return dynamic_cast<Input*>(engine.input); }
 
 void Input::keyDown(std::string_view key) {
-  queue([this, k = std::string(key)] { keys_.insert(k); });
+  queue([this, k = std::string(key)] {
+    if (keys_.insert(k).second) pressed_.insert(k);
+  });
 }
 void Input::keyUp(std::string_view key) {
   queue([this, k = std::string(key)] { keys_.erase(k); });
@@ -46,6 +48,7 @@ void Input::process() {
   // Actions may queue more (a click handler feeding a key): those wait a frame.
   std::vector<std::function<void()>> now;
   now.swap(queue_);
+  pressed_.clear();
   for (auto& a : now) a();
   std::vector<Ref<HeldButton>> buttons = heldButtons_;
   for (const Ref<HeldButton>& r : buttons)
@@ -53,6 +56,13 @@ void Input::process() {
 }
 
 bool Input::keyHeld(std::string_view key) const { return keys_.find(key) != keys_.end(); }
+bool Input::keyPressed(std::string_view key) const { return pressed_.find(key) != pressed_.end(); }
+bool Input::takeKeyPress(std::string_view key) {
+  auto it = pressed_.find(key);
+  if (it == pressed_.end()) return false;
+  pressed_.erase(it);
+  return true;
+}
 
 float Input::keyValue(const AxisBinding& b) const {
   float v = 0.0f;
@@ -84,7 +94,7 @@ float Input::axis(std::string_view name) const {
   float v = 0.0f;
   if (auto it = direct_.find(name); it != direct_.end()) v = it->second;
   for (const AxisBinding& b : bindings_.axes) {
-    if (b.axis != name) continue;
+    if (b.axis != name || controlsCovered()) continue;
     v = stronger(v, keyValue(b));
     v = stronger(v, stickValue(b));
   }
@@ -99,6 +109,7 @@ void Input::setAxis(std::string_view name, float value) {
 }
 
 bool Input::boundKeyHeld(std::string_view button) const {
+  if (controlsCovered()) return false;
   for (const ButtonBinding& b : bindings_.buttons) {
     if (b.button != button) continue;
     for (const std::string& k : b.keys)

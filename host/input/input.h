@@ -53,6 +53,19 @@ class Input final : public InputSystem {
   // Reads.
   float axis(std::string_view name) const;
   bool keyHeld(std::string_view key) const;
+  // The key went down in this frame's input phase (held before: false).
+  bool keyPressed(std::string_view key) const;
+  // Takes this frame's press of the key, so one press acts once: true when
+  // there was one (it reads not pressed from then on).
+  bool takeKeyPress(std::string_view key);
+
+  // While anything covers the machine controls (a panel over the play
+  // screen), keys and gamepad sticks drive no axis and hold no button; what
+  // is set directly (an on-screen stick, a scenario) still counts, and the
+  // raw keys can still be read (a pause key). Counted: each cover adds one.
+  void addControlsCover() { ++covers_; }
+  void removeControlsCover() { covers_ = covers_ > 0 ? covers_ - 1 : 0; }
+  bool controlsCovered() const { return covers_ > 0; }
   // A held on-screen button of that name is down, or a key bound to it is.
   bool buttonHeld(std::string_view name) const;
 
@@ -74,6 +87,8 @@ class Input final : public InputSystem {
   Bindings bindings_;
   std::vector<std::function<void()>> queue_;
   std::set<std::string, std::less<>> keys_;
+  std::set<std::string, std::less<>> pressed_;  // went down this frame
+  int covers_ = 0;
   std::map<std::string, float, std::less<>> sticks_;
   std::map<std::string, float, std::less<>> direct_;
   std::vector<Ref<HeldButton>> heldButtons_;

@@ -2,6 +2,7 @@
 
 #include "host/input/held_button.h"
 #include "host/input/joystick_icon_animator.h"
+#include "host/input/key_button.h"
 #include "host/input/virtual_joystick.h"
 #include "host/scene/registry.h"
 #include "host/ui/image.h"
@@ -23,6 +24,8 @@ void registerInputKinds(Registry& r) {
       .field("button", &HeldButton::button_, kOptional)
       .field("onPress", &HeldButton::onPress, kOptional)
       .field("onRelease", &HeldButton::onRelease, kOptional);
+  r.add<KeyButton>("KeyButton").field("keys", &KeyButton::keys);
+  r.add<ControlsCover>("ControlsCover");
 }
 
 }  // namespace host

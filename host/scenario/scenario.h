@@ -23,7 +23,7 @@ enum class DependencyStatus : int;  // host/services/analytics.h
 // Expectations come last: from ExpectStore on, a step that holds is logged.
 enum class StepKind {
   Wait, WaitScene, WaitActive, WaitLog, WaitEvent, WaitField, WaitValue,
-  Click, Press, Release, SetAxes, Drag, HoldStick,
+  Click, Press, Release, SetAxes, Drag, HoldStick, KeyDown, KeyUp,
   Call, Set, MoveTo, LoadScene, SetTimeScale, Read,
   ExpectStore, ExpectField, ExpectActive, ExpectEvent, ExpectNoEvent, ExpectValue, ExpectElapsed,
 };
@@ -49,6 +49,7 @@ struct ScenarioStep {
   std::string operation;     // call
   std::string onto;          // drag: the slot
   std::string marker;        // moveTo: the pose marker
+  std::string key;           // keyDown, keyUp: a key or gamepad button by its binding name
   std::string text;          // waitLog
   bool contains = false;     // waitLog: `text` is part of the line, not all of it
   bool active = true;        // waitActive, expectActive

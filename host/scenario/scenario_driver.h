@@ -28,6 +28,14 @@ class ScenarioUi {
   virtual void liftFinger() = 0;
   // Holds the named axis at `value` (in [-1, 1]) until set again.
   virtual bool setAxis(const std::string& name, float value, std::string& error) = 0;
+  // A key (or gamepad button) goes down or up, by its name in the binding
+  // table ("Escape", "W", "PadA"), as the window would send it.
+  virtual bool key(const std::string& name, bool down, std::string& error) {
+    (void)name;
+    (void)down;
+    error = "this UI takes no keys";
+    return false;
+  }
 };
 
 }  // namespace host

@@ -37,6 +37,8 @@ const std::vector<StepShape>& shapes() {
       {StepKind::SetAxes, "setAxes", {"axes"}, {}},
       {StepKind::Drag, "drag", {"path", "onto"}, {}},
       {StepKind::HoldStick, "holdStick", {"path", "deflection", "seconds"}, {}},
+      {StepKind::KeyDown, "keyDown", {"key"}, {}},
+      {StepKind::KeyUp, "keyUp", {"key"}, {}},
       {StepKind::Call, "call", {"op"}, {"path", "kind", "arg"}},
       {StepKind::Set, "set", {"field", "value"}, {"path", "kind"}},
       {StepKind::MoveTo, "moveTo", {"path", "marker"}, {}},
@@ -94,7 +96,7 @@ bool readStep(const json& step, int index, ScenarioStep& out, ScenarioFileError&
                   f.text("scene", out.scene) && f.text("path", out.path) &&
                   f.text("kind", out.componentKind) && f.text("field", out.field) &&
                   f.text("op", out.operation) && f.text("onto", out.onto) &&
-                  f.text("marker", out.marker) && f.text("text", out.text) &&
+                  f.text("marker", out.marker) && f.text("key", out.key) && f.text("text", out.text) &&
                   f.flag("contains", out.contains) && f.flag("active", out.active) &&
                   f.text("type", out.eventType) && f.object("match", out.match) &&
                   f.count("count", out.count) && f.any("value", out.value, out.hasValue) &&

@@ -147,6 +147,8 @@ Status Runner::poll(const ScenarioStep& s, std::uint64_t elapsed, std::uint64_t 
     case StepKind::Release:
     case StepKind::SetAxes:
     case StepKind::Drag:
+    case StepKind::KeyDown:
+    case StepKind::KeyUp:
       return ui(s);
     case StepKind::HoldStick:
       return holdStick(s, elapsed, limit);
@@ -241,6 +243,8 @@ Status Runner::ui(const ScenarioStep& s) {
     case StepKind::Press: ok = ctx_.ui->press(s.path, err); break;
     case StepKind::Release: ok = ctx_.ui->release(s.path, err); break;
     case StepKind::Drag: ok = ctx_.ui->drag(s.path, s.onto, err); break;
+    case StepKind::KeyDown: ok = ctx_.ui->key(s.key, true, err); break;
+    case StepKind::KeyUp: ok = ctx_.ui->key(s.key, false, err); break;
     case StepKind::SetAxes:
       for (auto it = s.values.begin(); ok && it != s.values.end(); ++it)
         ok = ctx_.ui->setAxis(it.key(), it.value().get<float>(), err);

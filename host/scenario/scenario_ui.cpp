@@ -135,4 +135,14 @@ bool PointerScenarioUi::setAxis(const std::string& name, float value, std::strin
   return true;
 }
 
+bool PointerScenarioUi::key(const std::string& name, bool down, std::string& error) {
+  if (name.empty()) {
+    error = "a key needs a name";
+    return false;
+  }
+  if (down) input_.keyDown(name);
+  else input_.keyUp(name);
+  return true;
+}
+
 }  // namespace host

@@ -24,6 +24,7 @@ class PointerScenarioUi final : public ScenarioUi {
   bool holdStick(const std::string& path, float x, float y, std::string& error) override;
   void liftFinger() override;
   bool setAxis(const std::string& name, float value, std::string& error) override;
+  bool key(const std::string& name, bool down, std::string& error) override;
 
  private:
   SceneObject* element(const std::string& path, std::string& error) const;
