@@ -1,4 +1,5 @@
 #include "render/text_runs.h"
+#include "host/core/number_chars.h"
 
 #include <array>
 #include <charconv>
@@ -76,7 +77,7 @@ void applyTag(std::string_view tag, std::vector<Style>& stack) {
   }
   else if (name == "size") {
     float v = 0;
-    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    auto [p, ec] = host::floatFromChars(value.data(), value.data() + value.size(), v);
     if (ec == std::errc() && v > 0) s.size = v;
     (void)p;
   }

@@ -1,4 +1,5 @@
 #include "host/content/json_reader.h"
+#include "host/core/number_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -317,7 +318,7 @@ class Parser {
       }
     }
     double d = 0.0;
-    auto r = std::from_chars(first, last, d);
+    auto r = floatFromChars(first, last, d);
     if (r.ec != std::errc() || r.ptr != last) return failAt(start, "number out of range");
     v.type = Type::Float;
     v.real = d;

@@ -4,7 +4,7 @@ namespace host {
 
 SceneLoad::SceneLoad(std::string name, const SceneSource& source) : name_(std::move(name)) {
   // The worker touches only the source (read-only) and its own result.
-  worker_ = std::thread([result = result_, &source, name = name_] {
+  worker_ = Worker([result = result_, &source, name = name_] {
     std::vector<ContentError> errors;
     auto prepared = source.prepare(name, errors);
     result->prepared = std::move(prepared);
@@ -13,9 +13,7 @@ SceneLoad::SceneLoad(std::string name, const SceneSource& source) : name_(std::m
   });
 }
 
-SceneLoad::~SceneLoad() {
-  if (worker_.joinable()) worker_.join();
-}
+SceneLoad::~SceneLoad() = default;
 
 void SceneLoad::join() {
   if (worker_.joinable()) worker_.join();

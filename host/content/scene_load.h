@@ -7,15 +7,17 @@
 //
 // A load whose scene has content errors ends failed: isDone() and failed()
 // are true, progress() stays below 0.9 and the current scene is kept.
-// Main-thread object; only the worker's result crosses threads.
+// Main-thread object; only the worker's result crosses threads. Where there
+// are no threads (the browser) the file is prepared on the main thread when
+// the load is met at the end of a frame (host/core/worker.h).
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/content/scene_source.h"
+#include "host/core/worker.h"
 
 namespace host {
 
@@ -47,7 +49,7 @@ class SceneLoad {
 
   std::string name_;
   std::shared_ptr<Result> result_ = std::make_shared<Result>();
-  std::thread worker_;
+  Worker worker_;
   int frames_ = 0;
   float progress_ = 0.0f;
   bool allowActivation_ = false;

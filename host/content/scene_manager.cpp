@@ -75,7 +75,8 @@ void SceneManager::endOfFrame() {
 
 void SceneManager::advance(SceneLoad& load) {
   const bool headless = options_.headlessSharePerFrame > 0.0f;
-  const bool finished = load.result_->finished.load(std::memory_order_acquire);
+  // Without threads the file is prepared by join() below, on this thread.
+  const bool finished = load.result_->finished.load(std::memory_order_acquire) || !Worker::threaded();
   if (headless) {
     ++load.frames_;
     const float share = std::min(kHeldProgress, load.frames_ * options_.headlessSharePerFrame);

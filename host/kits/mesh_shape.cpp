@@ -1,4 +1,5 @@
 #include "host/kits/mesh_shape.h"
+#include "host/core/number_chars.h"
 
 #include <charconv>
 #include <cmath>
@@ -82,7 +83,7 @@ bool readParam(const ShapeKindInfo& k, std::string_view item, MeshShape& out, un
   if (given & (1u << slot)) return error = prefix + "\"" + std::string(name) + "\" given twice", false;
   given |= 1u << slot;
   float v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  const auto [end, ec] = floatFromChars(text.data(), text.data() + text.size(), v);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
     return error = prefix + std::string(name) + "=" + std::string(text) + " is not a number", false;
   const ShapeParam& p = k.params[slot];

@@ -28,8 +28,11 @@ Analytics::~Analytics() {
     for (auto& c : checks_) c->released = true;
   }
   gate_.notify_all();
-  for (auto& c : checks_)
+  // A check that never began (no threads) is dropped, its handler unrun.
+  for (auto& c : checks_) {
+    c->thread.cancel();
     if (c->thread.joinable()) c->thread.join();
+  }
 }
 
 void Analytics::configure(AnalyticsConfig config) { config_ = std::move(config); }
@@ -39,7 +42,7 @@ void Analytics::checkAndFixDependenciesAsync(Handler onComplete, Handler onMainT
   check->onMainThread = std::move(onMainThread);
   Check& c = *check;
   checks_.push_back(std::move(check));
-  c.thread = std::thread([this, &c, h = std::move(onComplete)]() mutable { runCheck(c, std::move(h)); });
+  c.thread = Worker([this, &c, h = std::move(onComplete)]() mutable { runCheck(c, std::move(h)); });
 }
 
 void Analytics::runCheck(Check& check, Handler onComplete) {
@@ -74,6 +77,9 @@ void Analytics::pump() {
     for (auto& c : checks_)
       if (c->thread.joinable()) c->thread.join();
   }
+  // Without threads a free-running check runs here, on the main thread.
+  if (!Worker::threaded() && !config_.headless)
+    for (auto& c : checks_) c->thread.join();
   // Finished checks leave the list before their handlers run, so a handler
   // may start another check.
   std::vector<std::unique_ptr<Check>> finished;

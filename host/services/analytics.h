@@ -11,7 +11,9 @@
 // Repeatable runs: in headless mode the checking thread is held at a gate
 // until the game time reaches `readyAt`; the pump of that frame opens the gate
 // and joins the thread, so the flag is set at the same frame in every replay.
-// On the desktop the check runs free.
+// On the desktop the check runs free. Where there are no threads (the
+// browser) the check runs on the main thread in pump(): in headless mode at
+// the same frame as above, otherwise at the first pump after it began.
 //
 // Events are dropped until the service is ready and collection is switched
 // on; there is no queue. Each kept event goes to a JSON-lines file and to the
@@ -23,10 +25,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include "host/core/worker.h"
 #include "host/services/line_file.h"
 #include "host/services/service_context.h"
 
@@ -104,7 +106,7 @@ class Analytics {
 
  private:
   struct Check {
-    std::thread thread;
+    Worker thread;
     Handler onMainThread;
     std::atomic<bool> done{false};
     DependencyStatus status = DependencyStatus::UnavailableOther;  // written before `done`

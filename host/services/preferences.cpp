@@ -1,5 +1,6 @@
 #include "host/services/preferences.h"
 
+#include <cstring>
 #include <unistd.h>
 
 #include <bit>
@@ -23,8 +24,8 @@ bool sameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
   if (const int* i = std::get_if<int>(&a)) return *i == std::get<int>(b);
   // Bitwise, so NaN equals itself and -0 differs from 0.
-  return std::bit_cast<unsigned>(std::get<float>(a)) ==
-         std::bit_cast<unsigned>(std::get<float>(b));
+  const float x = std::get<float>(a), y = std::get<float>(b);
+  return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
 enum class Outcome { Loaded, Missing, Damaged, Unusable };

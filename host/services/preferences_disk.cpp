@@ -186,6 +186,17 @@ std::string moveAside(const fs::path& path, fs::path& keptAs) {
   for (int n = 1; n <= 9999; ++n) {
     fs::path candidate = path;
     candidate += ".damaged-" + std::to_string(n);
+#if defined(__EMSCRIPTEN__)
+    // The browser's file system has neither no-replace renames nor hard
+    // links; the game is its only writer, so a name seen free stays free.
+    struct stat seen {};
+    if (::lstat(candidate.c_str(), &seen) == 0) continue;
+    if (::rename(path.c_str(), candidate.c_str()) == 0) {
+      keptAs = candidate;
+      return {};
+    }
+    return failure("cannot keep aside", path, errno);
+#else
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(),
                     RENAME_NOREPLACE) == 0) {
       keptAs = candidate;
@@ -203,6 +214,7 @@ std::string moveAside(const fs::path& path, fs::path& keptAs) {
       return {};
     }
     if (errno != EEXIST) return failure("cannot keep aside", path, errno);
+#endif
   }
   return "cannot keep aside " + path.string() + ": no free name";
 }

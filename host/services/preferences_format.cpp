@@ -1,4 +1,5 @@
 #include "host/services/preferences_format.h"
+#include "host/core/number_chars.h"
 
 #include <charconv>
 #include <climits>
@@ -30,7 +31,7 @@ std::string floatText(float v) {
   if (std::isnan(v)) return "\"nan\"";
   if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  const auto r = floatToChars(buf, buf + sizeof buf, v);
   std::string s(buf, r.ptr);
   if (s.find_first_of(".e") == std::string::npos) s += ".0";
   return s;
@@ -96,7 +97,7 @@ class Reader : public nlohmann::json_sax<json> {
       return badValue("a number that is not an integer");
     }
     float v = 0.0f;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto r = floatFromChars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
       return fail("float " + shown(key_) + " is out of range: " + text);
     }

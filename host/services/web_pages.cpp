@@ -1,5 +1,8 @@
 #include "host/services/web_pages.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -41,6 +44,13 @@ bool SystemUrlOpener::open(const std::string& address) {
     lastError_ = "not a web address";
     return false;
   }
+#if defined(__EMSCRIPTEN__)
+  // In the browser the page opens it in a new tab, the address passed as a
+  // value (never as code); the new tab gets no handle back to the game's.
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, address.c_str());
+  lastError_.clear();
+  return true;
+#endif
   // argv is built by hand: the program, then the address as one argument.
   std::vector<char> prog(program_.begin(), program_.end());
   prog.push_back('\0');

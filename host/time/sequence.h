@@ -11,11 +11,12 @@
 // in the frame it began, so wait(0) resumes on the next frame. Coroutine
 // frames come from a size-class pool, so starting one allocates nothing from
 // the heap once the pool is warm.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "host/core/coroutine.h"
 
 namespace host {
 
@@ -33,17 +34,17 @@ class [[nodiscard]] Sequence {
     SequenceScheduler* scheduler = nullptr;
 
     Sequence get_return_object() {
-      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
 
     static void* operator new(std::size_t size) { return sequence_pool::allocate(size); }
     static void operator delete(void* p, std::size_t size) { sequence_pool::release(p, size); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}

@@ -71,6 +71,9 @@ PointerEvent Pointer::event() const {
   return e;
 }
 
+SceneObject* Pointer::pressed() const { return press_.get(); }
+SceneObject* Pointer::dragged() const { return dragging_ ? drag_.get() : nullptr; }
+
 SceneObject* Pointer::hovered() const { return hovered_.empty() ? nullptr : hovered_.front().get(); }
 
 void Pointer::updateHover(SceneObject* hit) {

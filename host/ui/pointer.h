@@ -59,8 +59,10 @@ class Pointer {
   bool down() const { return down_; }
   Vec2 position() const { return position_; }
   SceneObject* hovered() const;
-  SceneObject* pressed() const { return press_.get(); }
-  SceneObject* dragged() const { return dragging_ ? drag_.get() : nullptr; }
+  // Out of line: a Ref's get() needs SceneObject whole, which clang wants
+  // where the call is written.
+  SceneObject* pressed() const;
+  SceneObject* dragged() const;
 
   // By element: at the centre of the element's rectangle on the screen.
   PointerResult click(SceneObject& element);
