@@ -1,8 +1,13 @@
 #pragma once
 // The OpenGL 3.3 core functions the renderer uses, loaded at run time through
 // SDL_GL_GetProcAddress once a context exists. The list stays within what
-// OpenGL ES 3 also has, so the drawing code can move to phones unchanged.
+// OpenGL ES 3 also has, so the drawing code can move to phones unchanged:
+// the browser build takes the same functions from WebGL 2's ES 3 header.
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 namespace render {
 

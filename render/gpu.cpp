@@ -6,7 +6,11 @@ namespace render {
 namespace {
 
 // The one place the GLSL version is named: a phone build says "#version 300 es".
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kVersion = "#version 300 es\n";
+#else
 constexpr const char* kVersion = "#version 330 core\n";
+#endif
 
 GLuint compile(GLenum type, const char* defines, const char* source, std::string& error) {
   const GLuint s = gl.CreateShader(type);

@@ -1,0 +1,168 @@
+// groundworks in a browser (the Emscripten build; scripts/web.sh builds and
+// serves it). The page (app/web/index.html) mounts the store's folder on
+// IndexedDB before this runs; the game then plays in the page's own frame
+// loop, one game frame per browser frame, and steps nothing while the page
+// is hidden.
+//
+// The page reads the game through three calls: gw_event_log() (the game's
+// event log: every log line, scene, store write and analytics event, one
+// JSON object a line, as headless runs write it), gw_frames_drawn() and
+// gw_screen(). Query options the page passes as arguments: "scenario=FILE"
+// plays a scenario first (the benchmark opens its level so), "nofullscreen"
+// and "nomsaa".
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/engine_setup.h"
+#include "host/content/game_settings.h"
+#include "host/scenario/scenario_runner.h"
+#include "host/scenario/scenario_ui.h"
+#include "render/web_window.h"
+
+namespace {
+
+constexpr const char* kContent = "/content";
+constexpr const char* kStore = "/store";  // IndexedDB, mounted by the page
+constexpr const char* kFonts = "/fonts";
+
+struct WebGame {
+  std::unique_ptr<app::Game> game;
+  std::unique_ptr<render::WebWindow> window;
+  double last = 0.0;
+  bool storeDirty = false;
+};
+
+WebGame* theGame = nullptr;
+
+// Copies the store's files to IndexedDB (the page runs one copy at a time
+// and repeats once if asked meanwhile).
+void saveStore() { EM_ASM({ if (Module.gwSaveStore) Module.gwSaveStore(); }); }
+
+void frame(void* arg) {
+  auto& w = *static_cast<WebGame*>(arg);
+  w.window->pumpEvents();
+  const double now = emscripten_get_now();
+  // A long gap (the page was away, a breakpoint) is one ordinary frame.
+  const double dt = std::clamp((now - w.last) / 1000.0, 0.0, 0.1);
+  w.last = now;
+  if (w.window->hidden()) return;
+  host::runFrame(w.game->engine, dt);
+  // The frame ends by writing changed preferences to the store's folder.
+  if (w.storeDirty) {
+    w.storeDirty = false;
+    saveStore();
+  }
+}
+
+std::string firstScene() {
+  host::GameSettings settings;
+  std::vector<host::ContentError> errors;
+  if (readGameSettings(std::filesystem::path(kContent) / "game.json", settings, errors)) return settings.firstScene;
+  for (const host::ContentError& e : errors) std::cerr << "groundworks: " << e.file << ": " << e.message << '\n';
+  return {};
+}
+
+bool hasArg(int argc, char** argv, const char* name) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return true;
+  return false;
+}
+
+std::string argValue(int argc, char** argv, const std::string& name) {
+  const std::string prefix = name + "=";
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
+  return {};
+}
+
+// Plays a scenario to its end before the page's frames begin (the benchmark's
+// way into a level); false when it is faulty.
+bool playScenario(app::Game& game, const std::string& file) {
+  host::ScenarioFileError fileError;
+  std::optional<host::Scenario> scenario = host::readScenarioFile(file, fileError);
+  if (!scenario) {
+    std::cerr << "groundworks: bad scenario: " << fileError.describe() << '\n';
+    return false;
+  }
+  const host::ScenarioResult r =
+      host::runScenario(*scenario, {game.engine, game.scenes, *game.events, game.scenarioUi.get()});
+  if (r.exitCode != 0) std::cerr << "scenario " << file << ": " << r.message << '\n';
+  return r.exitCode == 0;
+}
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* gw_event_log() {
+  return theGame && theGame->game->events ? theGame->game->events->text().c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE int gw_frames_drawn() { return theGame ? static_cast<int>(theGame->window->framesDrawn()) : 0; }
+// "<width>x<height>" of the drawable in pixels.
+EMSCRIPTEN_KEEPALIVE const char* gw_screen() {
+  static std::string s;
+  if (!theGame) return "";
+  const host::Vec2 size = theGame->window->drawableSize();
+  s = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+  return s.c_str();
+}
+}
+
+int main(int argc, char** argv) {
+  static WebGame w;
+  app::GameSetup setup;
+  setup.contentRoot = kContent;
+  setup.dataDir = kStore;
+  setup.headless = false;
+  w.game = std::make_unique<app::Game>(setup);
+  app::Game& game = *w.game;
+  if (!game.setupError().empty()) {
+    std::cerr << "groundworks: " << game.setupError() << '\n';
+    return 1;
+  }
+  // The event log the page reads; store writes also mark the store for saving.
+  game.events = std::make_unique<host::EventLog>(game.engine.clock);
+  game.events->attach(game.engine.log);
+  game.engine.events = game.events.get();
+  game.engine.prefs.setObserver([&game](std::string_view key, const std::optional<host::PrefValue>& v) {
+    nlohmann::json data{{"key", std::string(key)}};
+    data["value"] = v ? std::visit([](auto x) { return nlohmann::json(x); }, *v) : nlohmann::json(nullptr);
+    game.events->record("prefs", data);
+    if (theGame) theGame->storeDirty = true;
+  });
+  game.engine.log.addSink([](const host::LogLine& line) { std::cout << line.text << '\n'; });
+
+  w.window = std::make_unique<render::WebWindow>(game.engine, game.ui->ui, game.ui->input);
+  render::WebOptions options;
+  options.fontDir = kFonts;
+  options.fullscreenOnFirstTap = !hasArg(argc, argv, "nofullscreen");
+  options.multisample = !hasArg(argc, argv, "nomsaa");
+  std::string why;
+  if (!w.window->open(options, why)) {
+    std::cerr << "groundworks: " << why << '\n';
+    return 1;
+  }
+  w.window->setOnHidden([] { saveStore(); });
+  theGame = &w;
+
+  const std::string scenario = argValue(argc, argv, "scenario");
+  if (!scenario.empty()) {
+    if (!playScenario(game, scenario)) return 1;
+  } else {
+    const std::string first = firstScene();
+    if (first.empty() || !game.scenes.loadSceneNow(first)) {
+      std::cerr << "groundworks: the first scene \"" << first << "\" does not load\n";
+      return 1;
+    }
+  }
+  game.engine.drawer = w.window.get();
+  w.last = emscripten_get_now();
+  emscripten_set_main_loop_arg(frame, &w, 0, 1);
+  return 0;
+}

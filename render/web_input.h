@@ -1,0 +1,64 @@
+#pragma once
+// The page's input for the game, from Emscripten's html5 API: every touch
+// is a finger of its own (its touch identifier + 1), so two thumbs drive and
+// work a boom at once; the mouse is finger 0, as on the desktop. Keys come by
+// the names of the binding table ("W", "Left", "Space", "PageDown"): the
+// browser's key names mapped to them (keyName()). Points are turned from the
+// canvas's CSS pixels to the drawable's pixels with y up, the UI's screen.
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "host/core/math.h"
+
+namespace host {
+class Input;
+class Ui;
+}  // namespace host
+
+namespace render {
+
+// The binding table's name for a browser KeyboardEvent's `key` and `code`,
+// or empty for a key the game has no name for.
+std::string keyName(std::string_view key, std::string_view code);
+
+class WebInput {
+ public:
+  WebInput(host::Input& input, host::Ui& ui) : input_(input), ui_(ui) {}
+  ~WebInput();
+  WebInput(const WebInput&) = delete;
+  WebInput& operator=(const WebInput&) = delete;
+
+  // Listens on the canvas (touch, mouse) and the window (keys).
+  void listen(const char* canvas);
+  // CSS pixels to drawable pixels, and the drawable's height (y is flipped).
+  void setScale(float pixelsPerCss, float screenHeight) {
+    scale_ = pixelsPerCss;
+    height_ = screenHeight;
+  }
+  // Lets go of every finger and key (the page was hidden).
+  void releaseAll();
+  // Called at the end of each tap or click, inside the browser's event
+  // handler (where full screen may be asked for).
+  std::function<void()> onTap;
+
+  // For the html5 callbacks.
+  void touch(int type, int finger, float cssX, float cssY);
+  void mouse(int type, int button, float cssX, float cssY);
+  void key(bool down, const char* key, const char* code, bool repeat);
+
+ private:
+  host::Vec2 point(float cssX, float cssY) const { return {cssX * scale_, height_ - cssY * scale_}; }
+
+  host::Input& input_;
+  host::Ui& ui_;
+  float scale_ = 1.0f;
+  float height_ = 0.0f;
+  bool mouseDown_ = false;
+  std::set<int> fingers_;
+  std::set<std::string> keys_;
+  const char* canvas_ = nullptr;
+};
+
+}  // namespace render
