@@ -5,6 +5,7 @@
 
 #include "host/kits/mesh_renderer.h"
 #include "host/kits/vehicle_controller.h"
+#include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "machines/excavator_control.h"
 #include "tests/machines/machine_world.h"
@@ -132,6 +133,12 @@ TEST(ExcavatorJoints, StopOneStepPastTheirLimits) {
     EXPECT_NEAR(host::wrappedAngle(t.localEulerAngles()[c.axis]), expected, 1e-3) << c.joint << c.up;
     w.step(3);
     EXPECT_NEAR(host::wrappedAngle(t.localEulerAngles()[c.axis]), expected, 1e-3) << c.joint << c.up;
+    // Standing exactly on the limit (a start pose may): pushing on holds.
+    e[c.axis] = limit;
+    t.setLocalEulerAngles(e);
+    w.step();
+    EXPECT_NEAR(host::wrappedAngle(t.localEulerAngles()[c.axis]), limit, 1e-3)
+        << c.joint << c.up << " on its limit";
   }
 }
 
@@ -195,6 +202,52 @@ TEST(ExcavatorParking, SwapsTheControlsAndHoldsTheMachine) {
   EXPECT_FALSE(spot.activeSelf());
   EXPECT_TRUE(operate.activeSelf());
   EXPECT_FALSE(drive.activeSelf());
+}
+
+// A spot with a box counts only while the machine's root stands over the
+// box's footprint: a touch by the bucket far ahead leaves the machine where
+// it is, and the spot is taken in a later step of the same contact.
+TEST(ExcavatorParking, NeedsTheMachineItselfOverTheSpotsBox) {
+  struct Case {
+    host::Vec3 machine;
+    bool parks;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, false},        // 7 m short: only the bucket reaches the spot
+      {{4, 0, 5.9f}, false},     // just short of the box's near edge
+      {{4, 0.6f, 6.1f}, true},   // over the edge; height does not matter
+      {{5.4f, 0, 7.9f}, true},   // a corner of the footprint, 3 m along x, 2 m along z
+      {{5.6f, 0, 7}, false},     // beside it: the box is turned, so x is its long side
+  };
+  for (const Case& c : cases) {
+    Excavator w;
+    host::SceneObject& drive = w.engine.scene.createObject("Drive");
+    host::SceneObject& operate = w.held("Operate");
+    host::SceneObject& spot = w.engine.scene.createObject("Parking");
+    spot.transform().setPosition({4, 0, 7});
+    spot.transform().setEulerAngles({0, 90, 0});
+    auto& box = spot.addComponent<host::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {2.0f, 2.0f, 3.0f};  // turned: 3 m along x, 2 m along z
+    box.center = {0.0f, 1.0f, 0.0f};
+    w.ex.driveControls = &drive;
+    w.ex.operatingControls = &operate;
+    w.root.transform().setPosition(c.machine);
+    w.ex.onTriggerEnter(spot);
+    w.ex.onTriggerStay(spot);
+    EXPECT_EQ(w.rigidbody.isKinematic, c.parks) << c.machine.x << "," << c.machine.z;
+    EXPECT_EQ(operate.activeSelf(), c.parks);
+    EXPECT_EQ(spot.activeSelf(), !c.parks);
+    if (c.parks) {
+      EXPECT_NEAR(w.root.transform().position().z, 7.0f, 1e-5);
+      continue;
+    }
+    EXPECT_NEAR(w.root.transform().position().z, c.machine.z, 1e-5) << "no jump";
+    w.root.transform().setPosition({4, 0, 7.5f});  // driven on
+    w.ex.onTriggerStay(spot);
+    EXPECT_TRUE(w.rigidbody.isKinematic);
+    EXPECT_FALSE(drive.activeSelf());
+  }
 }
 
 TEST(ExcavatorDigging, TakesSandOnlyInTheDiggingPosition) {
@@ -392,7 +445,8 @@ TEST(ExcavatorExhaust, SmokesExactlyWhileTheThrottleIsPressed) {
   auto& vehicle = w.root.addComponent<host::VehicleController>();
   host::SceneObject& smoke = w.held("Smoke");
   w.ex.silencerParticles = &smoke;
-  for (float throttle : {1.0f, 0.0f, 0.3f, 0.0f}) {
+  // Reversing works the engine as hard as driving ahead.
+  for (float throttle : {1.0f, 0.0f, 0.3f, -1.0f, 0.0f, -0.4f, 0.0f}) {
     w.input.setAxis("Throttle", throttle);
     vehicle.fixedUpdate();
     w.step();
