@@ -4,6 +4,7 @@
 #include "host/input/input.h"
 #include "machines/cran_controller.h"
 #include "machines/excavator_control.h"
+#include "machines/mobile_tower_crane.h"
 
 namespace groundworks {
 namespace {
@@ -27,6 +28,13 @@ constexpr Row<CranController> kCraneRows[] = {
     {"SCranRotateVer", &CranController::StateScroll},
 };
 
+constexpr Row<MobileTowerCrane> kMobileTowerCraneRows[] = {
+    {"MobilerCranRH", &MobileTowerCrane::StateBody},
+    {"MobilerCraneRV", &MobileTowerCrane::StateLBow},
+    {"MobilerCraneLH", &MobileTowerCrane::StateExtexShrink},
+    {"MobilerCraneLV", &MobileTowerCrane::DownUpStat},
+};
+
 template <class Machine, std::size_t N>
 void relay(const host::Input& input, Machine* machine, const Row<Machine> (&rows)[N]) {
   if (!machine) return;
@@ -42,6 +50,7 @@ void FreakManager::update() {
   if (!input) return;
   relay(*input, excavator.get(), kExcavatorRows);
   relay(*input, Crane.get(), kCraneRows);
+  relay(*input, mobilerTowerCrane.get(), kMobileTowerCraneRows);
 }
 
 }  // namespace groundworks

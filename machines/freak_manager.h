@@ -14,11 +14,13 @@ namespace groundworks {
 
 class CranController;
 class ExcavatorControl;
+class MobileTowerCrane;
 
 class FreakManager : public host::Component {
  public:
   host::Ref<ExcavatorControl> excavator;
   host::Ref<CranController> Crane;
+  host::Ref<MobileTowerCrane> mobilerTowerCrane;
 
   void update() override;
 

@@ -174,7 +174,8 @@ void axisRelay(host::Registry& r) {
   using F = FreakManager;
   r.add<F>("FreakManager")
       .field("excavator", &F::excavator, kOptional)
-      .field("Crane", &F::Crane, kOptional);
+      .field("Crane", &F::Crane, kOptional)
+      .field("mobilerTowerCrane", &F::mobilerTowerCrane, kOptional);
 }
 
 // The mobile crane: the slewing part, the boom section, the rope and the hook

@@ -9,6 +9,7 @@
 #include "flow/game_manager.h"
 #include "host/audio/audio_source.h"
 #include "host/engine/engine.h"
+#include "machines/freak_manager.h"
 #include "machines/joint.h"
 #include "machines/mobile_tower_crane.h"
 #include "tests/machines/machine_world.h"
@@ -223,6 +224,39 @@ TEST(MobileTowerCrane, TheRopeHangsStraightDownWithTheHookAtItsEnd) {
   c.root.transform().setPosition({5, 0, 3});  // the truck carried elsewhere between steps
   c.frame();
   EXPECT_NEAR(c.hookGap(), 0.0f, 1e-3);
+}
+
+// The relay writes the four axes into the crane's commands every frame,
+// truncated: a stick short of its edge moves nothing.
+TEST(MobileTowerCrane, TheRelayDrivesItsFourCommandsFromTheirAxes) {
+  const struct {
+    const char* axis;
+    int M::*command;
+  } rows[] = {
+      {"MobilerCranRH", &M::StateBody},
+      {"MobilerCraneRV", &M::StateLBow},
+      {"MobilerCraneLH", &M::StateExtexShrink},
+      {"MobilerCraneLV", &M::DownUpStat},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.axis);
+    Crane c;
+    host::SceneObject& controls = c.held("TouchControls");
+    controls.addComponent<FreakManager>().mobilerTowerCrane = &c.crane;
+    controls.setActive(true);
+    const struct {
+      float value;
+      int command;
+    } pushes[] = {{-1.0f, -1}, {0.99f, 0}, {1.0f, 1}, {-0.5f, 0}};
+    for (const auto& push : pushes) {
+      c.input.setAxis(row.axis, push.value);
+      c.frame();
+      EXPECT_EQ(c.crane.*row.command, push.command) << push.value;
+      for (const auto& other : rows)
+        if (other.command != row.command) EXPECT_EQ(c.crane.*other.command, 0) << other.axis;
+    }
+    c.input.setAxis(row.axis, 0.0f);
+  }
 }
 
 TEST(MobileTowerCrane, TouchingADestroyerFailsTheLevel) {
