@@ -6,6 +6,7 @@
 #include "machines/cran_controller.h"
 #include "machines/earthworks_register.h"
 #include "machines/excavator_control.h"
+#include "machines/fork_machines_register.h"
 #include "machines/freak_manager.h"
 #include "machines/front_loader.h"
 #include "machines/hook.h"
@@ -222,6 +223,7 @@ void registerMachineKinds(host::Registry& registry) {
   towerCrane(registry);
   mobileTowerCrane(registry);
   axisRelay(registry);
+  registerForkMachineKinds(registry);
   mobileCrane(registry);
 }
 
