@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/engine_setup.h"
+#include "host/content/prepared_scene.h"
+#include "host/scene/registry.h"
+#include "machines/joint.h"
 
 namespace app {
 namespace {
@@ -52,6 +55,33 @@ fs::path rootOf(const fs::path& file) {
   return file.parent_path();
 }
 
+// Joint limits a joint can never read (machines/joint.h): a limit on x
+// beyond +-90 is never reached, so the joint never stops there. A warning,
+// not a fault: the level still plays.
+void warnOfLimits(const host::PreparedScene& scene, std::vector<std::string>& warnings) {
+  for (std::size_t i = 0; i < scene.objects.size(); ++i) {
+    const host::content::PreparedObject& o = scene.objects[i];
+    for (const host::content::PreparedComponent& c : scene.componentsOf(o)) {
+      for (const host::content::PreparedField& f : scene.fieldsOf(c)) {
+        const float* value = std::get_if<float>(&f.value);
+        if (!value || !f.field) continue;
+        for (const groundworks::JointLimitField& l : groundworks::kJointLimitFields) {
+          if (c.kind->name != l.kind || f.field->name != l.field) continue;
+          if (groundworks::limitReadable(l.axis, *value)) continue;
+          const std::string& file = o.file < scene.files.size() ? scene.files[o.file] : scene.file;
+          std::string v = std::to_string(*value);
+          v.erase(v.find_last_not_of('0') + 1);
+          if (!v.empty() && v.back() == '.') v.pop_back();
+          warnings.push_back("warning: " + file + ": " + scene.pathOf(static_cast<std::int32_t>(i)) +
+                             ": " + c.kind->name + "." + f.field->name + ": " + v +
+                             " lies beyond 90 degrees about x, where the angle never reads; "
+                             "the joint never stops at it");
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int runCheck(const fs::path& target, std::ostream& out, std::ostream& err) {
@@ -77,6 +107,7 @@ int runCheck(const fs::path& target, std::ostream& out, std::ostream& err) {
     for (const fs::path& p : included) fragments.push_back(fs::weakly_canonical(p, ec));
   }
   std::size_t faults = 0, faulty = 0;
+  std::vector<std::string> warnings;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const bool fragment = isDir && std::find(fragments.begin(), fragments.end(),
                                              fs::weakly_canonical(files[i], ec)) != fragments.end();
@@ -86,7 +117,11 @@ int runCheck(const fs::path& target, std::ostream& out, std::ostream& err) {
       faults += e.omitted ? e.omitted : 1;  // a file over the cap: the count of those not shown
     }
     faulty += results[i].empty() ? 0 : 1;
+    if (!results[i].empty()) continue;
+    std::vector<host::ContentError> unused;
+    if (auto prepared = loader.prepare(files[i].string(), unused)) warnOfLimits(*prepared, warnings);
   }
+  for (const std::string& w : warnings) out << w << '\n';
   out << "checked " << files.size() << " file" << (files.size() == 1 ? "" : "s") << ": ";
   if (faults == 0)
     out << "no faults\n";

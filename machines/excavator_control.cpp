@@ -9,6 +9,7 @@
 #include "host/input/input.h"
 #include "host/kits/mesh_renderer.h"
 #include "host/kits/vehicle_controller.h"
+#include "host/physics/collider.h"
 #include "host/physics/rigidbody.h"
 #include "host/engine/engine.h"
 #include "host/scene/scene.h"
@@ -115,7 +116,21 @@ void ExcavatorControl::onTriggerEnter(host::SceneObject& other) {
   if (other.name() == "Parking") park(other);
 }
 
+// The machine's own place, not whichever of its colliders touched first: the
+// bucket reaches far ahead of the tracks, and a spot taken by the bucket
+// would jump the machine metres onto it. So the spot counts once the root
+// stands over the footprint of the spot's box (its x and z extent); until
+// then every step of the contact asks again. A spot without a box counts at
+// the first touch.
+bool ExcavatorControl::standsOn(const host::SceneObject& spot) const {
+  const auto* box = spot.getComponent<host::BoxCollider>();
+  if (!box) return true;
+  const host::Vec3 p = spot.transform().inverseTransformPoint(transform().position()) - box->center;
+  return std::abs(p.x) <= box->size.x * 0.5f && std::abs(p.z) <= box->size.z * 0.5f;
+}
+
 void ExcavatorControl::park(host::SceneObject& spot) {
+  if (!standsOn(spot)) return;
   if (auto* rb = object().getComponent<host::Rigidbody>()) rb->setKinematic(true);
   transform().copyWorldPose(spot.transform());
   spot.setActive(false);
@@ -124,6 +139,7 @@ void ExcavatorControl::park(host::SceneObject& spot) {
 }
 
 void ExcavatorControl::onTriggerStay(host::SceneObject& other) {
+  if (other.name() == "Parking") park(other);
   if (other.name() == "Thrower") {
     throwNow = true;
     DropObject();

@@ -1,7 +1,7 @@
 #pragma once
 // ExcavatorControl: the tracked excavator. The player drives it (its vehicle
 // controller) onto its "Parking" spot, which swaps the driving controls for
-// the operating controls. From then on four joint commands, read from the
+// the operating controls once the machine itself stands on the spot. From then on four joint commands, read from the
 // axes "execBody", "execLBow", "execArm" and "execHand" every physics step,
 // slew the upper structure and move the boom, the arm and the tool.
 //
@@ -107,6 +107,7 @@ class ExcavatorControl : public CountingMachine {
   void dumpWater();
   void dumpSand();
   void park(host::SceneObject& spot);
+  bool standsOn(const host::SceneObject& spot) const;
 
   float scale_ = 0.02f;
   float waterScale_ = 6.213537f;

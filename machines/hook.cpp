@@ -54,9 +54,23 @@ void Hook::onTriggerStay(host::SceneObject& other) {
 }
 
 void Hook::onTriggerExit(host::SceneObject& other) {
-  if (progress::levelIndex(engine().prefs) == 6) show(PARTICLE, false);
+  if (progress::levelIndex(engine().prefs) == 6) {
+    if (other.compareTag("destroy1")) {
+      // The end of a stump just cleared: the effect plays on for a moment.
+      if (effectTimer_) stopSequence(effectTimer_);
+      effectTimer_ = startSequence(hideEffectLater());
+    } else {
+      show(PARTICLE, false);
+    }
+  }
   const bool emptyHanded = !excavator || !excavator->picked;
   if (other.compareTag("position1") && emptyHanded && count >= kPlacedToComplete) startCompletion();
+}
+
+host::Sequence Hook::hideEffectLater() {
+  co_await host::wait(kClearEffectSeconds);
+  effectTimer_ = 0;
+  show(PARTICLE, false);
 }
 
 void Hook::grip(host::SceneObject& log) {

@@ -16,6 +16,7 @@
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/scene/event.h"
+#include "host/time/sequence.h"
 
 namespace host {
 class SceneObject;
@@ -34,6 +35,11 @@ class Hook : public PickingTool {
   static constexpr host::Vec3 kGripRotation{-82.12501f, -142.407f, -29.232f};
   static constexpr float kJawClosed = -5.0f;  // left jaw; the right one mirrors it
   static constexpr float kJawOpen = 50.0f;
+  // In the clearing (level index 6) leaving a trigger hides the effect. A
+  // cleared stump is gone in the step it is touched, and its contact ends
+  // with it, so that end does not hide the effect: it stays this long after
+  // the latest stump, then goes.
+  static constexpr float kClearEffectSeconds = 1.0f;
 
   bool isPick = false;
   host::Event completion;  // kept for content; nothing raises it
@@ -77,11 +83,13 @@ class Hook : public PickingTool {
   void place(host::SceneObject& rack);
   void turnJaws(float left);
   void startCompletion();
+  host::Sequence hideEffectLater();
 
   bool loaded_ = false;
   bool dropped_ = false;  // kept for content; not read
   bool called_ = false;
   host::Ref<host::SceneObject> reportedRack_;  // a rack short of slots, logged once
+  host::SequenceId effectTimer_ = 0;           // the pending hide after a clear
 };
 
 }  // namespace groundworks

@@ -41,6 +41,27 @@ float jointReading(const host::Transform& t, int axis);
 // Turns `t`'s local Euler angle about `axis` by `degrees`.
 void turnJoint(host::Transform& t, int axis, float degrees);
 
+// The content fields that hold a joint's limits, with the axis they bound,
+// so `groundworks check` can warn of a limit the reading never reaches.
+// A machine with joints of this kind lists its limit fields here.
+struct JointLimitField {
+  const char* kind;
+  const char* field;
+  int axis;
+};
+inline constexpr JointLimitField kJointLimitFields[] = {
+    {"ExcavatorControl", "minBody", kJointY},    {"ExcavatorControl", "maxBody", kJointY},
+    {"ExcavatorControl", "minLBow", kJointX},    {"ExcavatorControl", "maxLBow", kJointX},
+    {"ExcavatorControl", "minArm", kJointX},     {"ExcavatorControl", "maxArm", kJointX},
+    {"ExcavatorControl", "minHand", kJointX},    {"ExcavatorControl", "maxHand", kJointX},
+    {"ExcavatorControl", "maxGrapple", kJointZ}, {"ExcavatorControl", "minGrapple", kJointZ},
+};
+
+// Whether a joint about `axis` can read `limit`: about x only -90..90.
+inline bool limitReadable(int axis, float limit) {
+  return axis != kJointX || (limit >= -90.0f && limit <= 90.0f);
+}
+
 // One physics step of `joint` on `t`. A command other than -1 or +1 holds
 // the joint and measures nothing.
 std::optional<JointStep> stepJoint(host::Transform& t, const Joint& joint, int command);

@@ -32,8 +32,10 @@ class VehicleController : public Component {
   float suspensionLength = 0.4f;
 
   void setDrivingEnabled(bool on) { drivingEnabled = on; }
-  // 0 while the accelerator is released (and while driving is off).
-  float throttleInput() const { return throttle_; }
+  // The accelerator as held: positive ahead, negative in reverse, 0 while
+  // it is released (and while driving is off). The engine works either way,
+  // so what shows the engine running (exhaust smoke) reads it as not 0.
+  float throttleInput() const { return throttle_ - reverse_; }
   // Speed of the machine, km/h.
   float currentSpeed() const;
 

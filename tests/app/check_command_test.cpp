@@ -70,5 +70,39 @@ TEST(CheckCommand, AFileOverTheFaultCapIsCountedInFull) {
   EXPECT_NE(out.str().find("checked 1 file: 5000 faults in 1 file"), std::string::npos) << out.str();
 }
 
+// A limit about x beyond +-90 is never read back, so a joint never stops at
+// it: check warns, naming where, and the content still passes. Limits within
+// the readable range, and limits about other axes, say nothing.
+TEST(CheckCommand, WarnsOfAnXLimitBeyondNinety) {
+  struct Case {
+    const char* fields;
+    bool warns;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"("maxArm": 100)", true, "ExcavatorControl.maxArm: 100 lies beyond 90"},
+      {R"("minLBow": -90.5)", true, "ExcavatorControl.minLBow: -90.5 lies beyond 90"},
+      {R"("maxHand": 90, "minArm": -90)", false, ""},
+      {R"("maxBody": 170, "minBody": -170, "maxGrapple": 120)", false, ""},
+  };
+  for (const Case& k : cases) {
+    TempContent c;
+    c.write("scenes/Main.json", std::string(R"({"objects": [{"name": "Site", "children": [
+      {"name": "Digger", "components": [{"kind": "ExcavatorControl", "fields": {
+        "body": "Body", "lBow": "Body/Boom", "arm": "Body/Boom/Arm", )") +
+                                    k.fields + R"(}}], "children": [{"name": "Body", "children": [
+        {"name": "Boom", "children": [{"name": "Arm"}]}]}]}]}]})");
+    std::ostringstream out, err;
+    EXPECT_EQ(runCheck(c.root, out, err), 0) << out.str();
+    const std::string text = out.str();
+    EXPECT_EQ(text.find("warning: ") != std::string::npos, k.warns) << text;
+    if (k.warns) {
+      EXPECT_NE(text.find("Main.json: Site/Digger: "), std::string::npos) << text;
+      EXPECT_NE(text.find(k.field), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find("checked 1 file: no faults"), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace app

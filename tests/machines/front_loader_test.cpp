@@ -90,7 +90,7 @@ TEST(FrontLoaderExhaust, SmokesExactlyWhileTheMachinesThrottleIsPressed) {
   auto& vehicle = w.loader.addComponent<host::VehicleController>();
   host::SceneObject& smoke = w.held("Smoke");
   w.fl.silencerParticles = &smoke;
-  for (float throttle : {1.0f, 0.0f, 0.5f, 0.0f}) {
+  for (float throttle : {1.0f, 0.0f, 0.5f, -1.0f, 0.0f}) {  // reversing smokes too
     w.input.setAxis("Throttle", throttle);
     vehicle.fixedUpdate();
     w.fl.fixedUpdate();

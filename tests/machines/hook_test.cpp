@@ -100,6 +100,33 @@ TEST(HookClearing, LeavingATriggerHidesTheEffectOnlyInLevelSix) {
   }
 }
 
+// A cleared stump's contact ends in the step it is removed; in the clearing
+// the effect still plays for a moment after each stump, a later stump keeps
+// it going, and it goes once the head has cleared nothing for that long.
+TEST(HookClearing, TheEffectPlaysOnAfterEachClearedStump) {
+  HookWorld w(6, 2);
+  auto stumps = w.engine.scene.findAllWithTag("destroy1");
+  std::vector<host::SceneObject*> live;
+  for (host::SceneObject* s : stumps)
+    if (s->activeInHierarchy()) live.push_back(s);
+  ASSERT_EQ(live.size(), 2u);
+  const float hold = Hook::kClearEffectSeconds;
+  auto clear = [&](host::SceneObject& stump) {
+    w.hook.onTriggerEnter(stump);
+    w.hook.onTriggerExit(stump);  // told at once, as the stump goes
+  };
+  clear(*live[0]);
+  EXPECT_TRUE(w.effect.activeSelf()) << "seen while clearing";
+  w.seconds(hold * 0.6);
+  EXPECT_TRUE(w.effect.activeSelf());
+  clear(*live[1]);
+  w.seconds(hold * 0.6);
+  EXPECT_TRUE(w.effect.activeSelf()) << "the second stump starts the time again";
+  w.seconds(hold * 0.6);
+  EXPECT_FALSE(w.effect.activeSelf());
+  EXPECT_EQ(w.hook.count, 2);
+}
+
 TEST(HookLogs, GripsALogWithAnEmptyHead) {
   HookWorld w(4);
   host::SceneObject& wood = w.log("Log");
