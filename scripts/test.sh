@@ -6,3 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" dev
 cd "$root"
 ctest --preset dev "$@"
+# Under root, the tests that skip there run once more as an unprivileged user.
+if [[ $# -eq 0 && $(id -u) -eq 0 ]]; then "$root/scripts/test-unprivileged.sh" "$root/build/dev"; fi
