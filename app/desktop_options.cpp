@@ -40,10 +40,13 @@ WindowFlags::WindowFlags(CLI::App& app)
                ->group(kGroup)),
       frames_(addValueOption(app, "--frames", "N", "step N frames of 1/60 s, print frame times, exit", kGroup)),
       screenshot_(addValueOption(app, "--screenshot", "FILE", "write the last frame as a PNG (after 60 frames)",
-                                 kGroup)) {}
+                                 kGroup)),
+      ads_(addValueOption(app, "--ads", "MODE",
+                          "none (the default: no ad network here) or placeholder (draw the placeholder ads)",
+                          kGroup)) {}
 
 std::string WindowFlags::firstGiven() const {
-  for (const CLI::Option* o : {fullscreenFlag_, windowedFlag_, size_, dev_, frames_, screenshot_})
+  for (const CLI::Option* o : {fullscreenFlag_, windowedFlag_, size_, dev_, frames_, screenshot_, ads_})
     if (o->count() > 0) return o->get_name();
   return {};
 }
@@ -54,7 +57,13 @@ bool WindowFlags::read(DesktopOptions& out, std::string& error) const {
   const std::optional<std::string> size = optionValue(*size_, error);
   const std::optional<std::string> frames = error.empty() ? optionValue(*frames_, error) : std::nullopt;
   const std::optional<std::string> shot = error.empty() ? optionValue(*screenshot_, error) : std::nullopt;
+  const std::optional<std::string> ads = error.empty() ? optionValue(*ads_, error) : std::nullopt;
   if (!error.empty()) return false;
+  if (ads && *ads != "none" && *ads != "placeholder") {
+    error = "--ads needs none or placeholder, not \"" + *ads + "\"";
+    return false;
+  }
+  if (ads) out.placeholderAds = *ads == "placeholder";
   if (size && !parseSize(*size, out.width, out.height)) {
     error = "--size needs WIDTHxHEIGHT in pixels (from 160x120), not \"" + *size + "\"";
     return false;

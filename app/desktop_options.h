@@ -3,12 +3,15 @@
 //
 //   groundworks [--fullscreen | --windowed] [--size WxH] [--dev]
 //               [--scenario FILE] [--seed N] [--screenshot FILE] [--frames N]
-//               [--data-dir DIR] [--no-ads] [--verbose]
+//               [--ads none|placeholder] [--data-dir DIR] [--no-ads] [--verbose]
 //
 // With --frames N the window steps exactly N frames of 1/60 s and exits,
 // printing the mean frame time and the game logic's share of it; with
 // --screenshot FILE it then writes the last frame as a PNG. --scenario plays
 // a scenario first (a test drives the game to a screen, then shoots).
+// There is no ad network on the desktop: the advertising service shows
+// nothing (the game's breaks keep their overlay timing); --ads placeholder
+// draws today's placeholder interstitial and banner, for testing them.
 // The window-only options are refused with --headless and with `check`.
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +34,7 @@ struct DesktopOptions {
   std::optional<std::uint64_t> seed;
   std::filesystem::path screenshot;
   int frames = 0;  // 0: play until the window closes
+  bool placeholderAds = false;
 };
 
 // The window-only options on the program's command line: registered on a
@@ -55,6 +59,7 @@ class WindowFlags {
   CLI::Option* dev_;
   CLI::Option* frames_;
   CLI::Option* screenshot_;
+  CLI::Option* ads_;
 };
 
 }  // namespace app

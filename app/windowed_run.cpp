@@ -31,6 +31,7 @@ render::WindowOptions windowOptions(const DesktopOptions& d, const Game& game) {
   w.height = d.height;
   w.fullscreen = d.fullscreen;
   w.developerKeys = d.developerKeys;
+  w.placeholderAds = d.placeholderAds;
   // A fixed run of frames is a test or a benchmark: silent, and as fast as it goes.
   w.sound = d.frames == 0;
   w.vsync = d.frames == 0;

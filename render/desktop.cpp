@@ -179,7 +179,8 @@ bool Desktop::open(const WindowOptions& options, std::string& error) {
     std::string why;
     if (!p.audio.open(why)) engine_.log.write("desktop: " + why + "; playing without sound");
   }
-  engine_.services.setAdPresenter(&p.ads);
+  placeholderAds_ = options.placeholderAds;
+  if (placeholderAds_) engine_.services.setAdPresenter(&p.ads);
   syncScreenSize();
   int samples = 0;
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
@@ -300,7 +301,7 @@ void Desktop::drawOverlays() {
   ImDrawList& fg = *ImGui::GetForegroundDrawList();
   const ImVec2 screen = ImGui::GetIO().DisplaySize;
   const float unit = std::max(screen.y / 720.0f, 0.75f);
-  if (engine_.services.adsEnabled()) p.ads.draw(fg, screen, p.fonts.bold ? p.fonts.bold : p.fonts.regular);
+  if (placeholderAds_ && engine_.services.adsEnabled()) p.ads.draw(fg, screen, p.fonts.bold ? p.fonts.bold : p.fonts.regular);
   p.overlay.draw(fg, p.fonts.regular, unit);
 }
 

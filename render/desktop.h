@@ -35,6 +35,9 @@ struct WindowOptions {
   bool sound = true;
   bool vsync = true;
   bool multisample = true;
+  // Draw the placeholder interstitial and banner for the game's ad requests;
+  // off, the desktop shows no ads (there is no ad network here).
+  bool placeholderAds = false;
   std::filesystem::path configDir;      // ImGui keeps its ini file here; empty: none
   std::filesystem::path screenshotDir;  // where F10 writes
   std::filesystem::path fontDir;        // the game's own fonts; empty: the system's
@@ -93,6 +96,7 @@ class Desktop final : public host::Drawer {
   std::unique_ptr<Parts> parts_;
   std::string iniPath_;
   bool minimized_ = false;
+  bool placeholderAds_ = false;
   bool swallowRelease_ = false;
   bool captureRequested_ = false;
   bool saveAfterDraw_ = false;

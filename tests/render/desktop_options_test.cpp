@@ -36,6 +36,34 @@ TEST(DesktopOptions, TheWindowsOptionsAndTheCommonOnes) {
   EXPECT_FALSE(o->seed);
 }
 
+TEST(DesktopOptions, AdsShowNothingUnlessThePlaceholderIsAskedFor) {
+  struct Case {
+    std::vector<std::string> args;
+    bool placeholder;
+    const char* fault;  // "" when the line is fine
+  };
+  const Case cases[] = {
+      {{}, false, ""},
+      {{"--ads", "placeholder"}, true, ""},
+      {{"--ads=none"}, false, ""},
+      {{"--ads", "placeholder", "--ads", "none"}, false, ""},
+      {{"--ads", "loud"}, false, "--ads needs none or placeholder, not \"loud\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = parse(c.args, error);
+    if (c.fault[0] != '\0') {
+      EXPECT_FALSE(o);
+      EXPECT_EQ(error, c.fault);
+      continue;
+    }
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->desktop.placeholderAds, c.placeholder) << (c.args.empty() ? "" : c.args.back());
+  }
+  std::string error;
+  EXPECT_FALSE(parse({"--headless", "--ads", "placeholder"}, error)) << "a window's option";
+}
+
 TEST(DesktopOptions, ValuesAfterAnEqualsSign) {
   std::string error;
   auto o = parse({"--size=1024x768", "--frames=3", "--scenario=s.json"}, error);

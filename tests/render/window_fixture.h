@@ -56,7 +56,7 @@ inline auto near(host::Color c, float tolerance = 0.12f) {
 
 class WindowGame {
  public:
-  explicit WindowGame(const std::filesystem::path& content, bool developerKeys = false)
+  explicit WindowGame(const std::filesystem::path& content, bool developerKeys = false, bool placeholderAds = false)
       : game(setupFor(content, dir.path())), desktop(game.engine, game.ui->ui, game.ui->input) {
     // The fixture scenes use the kits and physics, whether or not the app installs them yet.
     if (!game.engine.registry.find("MeshRenderer")) host::registerKitKinds(game.engine.registry);
@@ -65,6 +65,7 @@ class WindowGame {
     w.sound = false;
     w.vsync = false;
     w.developerKeys = developerKeys;
+    w.placeholderAds = placeholderAds;
     w.configDir = dir.path() / "config";
     w.screenshotDir = dir.path() / "screenshots";
     opened = desktop.open(w, error);

@@ -184,7 +184,7 @@ TEST_F(WindowTest, AHeldKeyDrivesTheMachineForward) {
 }
 
 TEST_F(WindowTest, TheInterstitialCoversTheScreenTakesAClickAndClosesByItself) {
-  WindowGame w(kGameContent);
+  WindowGame w(kGameContent, false, true);  // --ads placeholder
   ASSERT_TRUE(w.opened) << w.error;
   ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
   w.frames(5);
@@ -208,6 +208,29 @@ TEST_F(WindowTest, TheInterstitialCoversTheScreenTakesAClickAndClosesByItself) {
   EXPECT_GT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5);
   w.frames(15);
   EXPECT_LT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5);
+}
+
+// Without --ads placeholder the desktop has no ads to show: the request is
+// still made and counted (the breaks keep their timing), nothing covers the
+// screen, and the first click reaches the button under it.
+TEST_F(WindowTest, ByDefaultAnInterstitialRequestShowsNothing) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
+  w.frames(5);
+  host::Vec2 centre;
+  ASSERT_TRUE(host::Pointer::centreOf(found(w, "Canvas/MainMenu/PlayButton"), centre));
+  const Image8 before = w.shoot();
+  w.game.engine.services.showInterstitial();
+  w.game.engine.services.showBanner(host::BannerPosition::Top);
+  EXPECT_EQ(w.game.engine.services.interstitialsShown(), 1);
+  const auto card = [](Rgb p) { return p.r > 0.85f && p.g > 0.65f && p.b < 0.35f; };
+  const Image8 after = w.shoot();
+  EXPECT_NEAR(share(after, {880, 170, 950, 250}, card), share(before, {880, 170, 950, 250}, card), 0.02)
+      << "no card in the middle";
+  w.click(w.windowPoint(centre));
+  w.frames(5);
+  EXPECT_TRUE(found(w, "Canvas/ModePanel").activeInHierarchy()) << "the click reached the play button";
 }
 
 TEST_F(WindowTest, DeveloperKeysSetTheTimeScaleOnlyWhenSwitchedOn) {
