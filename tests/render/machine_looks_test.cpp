@@ -181,5 +181,30 @@ TEST_F(WindowMachinesTest, TheSandPitTruckHasARedCabBeforeASteelBodyOnDarkWheels
   EXPECT_LT(s.machineShare(s.rect({0, 2.9f, -2.5f}, {0, 3.6f, 0.5f})), 0.02) << "an open body: nothing above it";
 }
 
+
+// Seen from the side, the tower crane's jib and counter-jib reach out from
+// the top of a lattice mast (sky shows through it), the grey counterweights
+// hang at the short end, and the rope comes down from the trolley to the
+// yellow hook block.
+TEST_F(WindowMachinesTest, TheTowerCraneHasALatticeMastAJibACounterweightAndAHookOnItsRope) {
+  MachineStage s("prefabs/machines/tower_crane.json", 0.0f);
+  ASSERT_TRUE(s.w.opened) << s.w.error;
+  ASSERT_TRUE(s.ready()) << s.faults;
+
+  s.look({130.0f, 40.0f, 20.0f}, {0.0f, 40.0f, 20.0f});  // from its right, below the jib
+  expectSpan(s, {0.0f, 44.9f, -20.1f}, {0.0f, 44.9f, 61.4f}, "counter-jib end to jib tip");
+  const double mast = s.machineShare(s.rect({1.0f, 20.0f, -1.0f}, {1.0f, 36.0f, 1.0f}));
+  EXPECT_GT(mast, 0.25) << "the mast is drawn";
+  EXPECT_LT(mast, 0.85) << "a lattice, not a solid column";
+  EXPECT_GT(share(s.with, s.rect({1.6f, 42.2f, -16.1f}, {1.6f, 43.1f, -18.9f}), steel), 0.6) << "counterweights";
+
+  s.look({30.0f, 8.0f, 20.0f}, {0.0f, 8.0f, 20.0f});  // up close to the hook, level with it
+  const PixelRect block = s.rect({0.5f, 7.15f, 19.8f}, {0.5f, 6.35f, 20.2f});
+  EXPECT_GT(s.machineShare(block), 0.9) << "hook block";
+  EXPECT_GT(share(s.with, block, yellow), 0.25) << "a yellow hook block (striped)";
+  EXPECT_GT(s.machineShare(s.rect({0.0f, 9.0f, 19.9f}, {0.0f, 12.0f, 20.1f})), 0.15) << "the rope above the block";
+  EXPECT_LT(s.machineShare(s.rect({0.0f, 9.0f, 20.6f}, {0.0f, 12.0f, 21.4f})), 0.02) << "and nothing beside it";
+}
+
 }  // namespace
 }  // namespace render::testing
