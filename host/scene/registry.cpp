@@ -58,6 +58,17 @@ Registry::Registry() {
   objectOps_.push_back({"SetActive", ArgType::Bool, [](Object& o, const OpArg& a) {
                           static_cast<SceneObject&>(o).setActive(std::get<bool>(a.value));
                         }});
+  // Becomes a child of the object given, at its origin and turned as it is:
+  // a load hooked onto a crane's hook rides with it from then on. A missing
+  // object (null, or destroyed) leaves the target where it is.
+  objectOps_.push_back({"AttachTo", ArgType::Object, [](Object& o, const OpArg& a) {
+                          SceneObject* to = std::get<Ref<SceneObject>>(a.value).get();
+                          Transform& t = static_cast<SceneObject&>(o).transform();
+                          if (!to || &to->transform() == &t || to->transform().isChildOf(t)) return;
+                          t.setParent(&to->transform(), false);
+                          t.setLocalPosition(Vec3(0.0f));
+                          t.setLocalRotation(identityQuat());
+                        }});
 }
 
 Kind& Registry::addKind(std::string name, std::type_index type) {

@@ -93,5 +93,42 @@ TEST(Event, RaisesEachCallOnItsTargetAndSkipsDeadOnes) {
   EXPECT_EQ(listened, 2);
 }
 
+
+// AttachTo: the target becomes a child of the object given, at its origin
+// and turned as it is, keeping its own scale; it then rides with it. No
+// object, or one of its own descendants, leaves it where it is.
+TEST(Event, AttachToHangsTheTargetOnAnotherObject) {
+  Engine engine;
+  SceneObject& hook = engine.scene.createObject("Hook");
+  SceneObject& point = engine.scene.createObject("LoadPoint", &hook);
+  SceneObject& load = engine.scene.createObject("Load");
+  SceneObject& strap = engine.scene.createObject("Strap", &load);
+  hook.transform().setPosition({4, 20, -3});
+  hook.transform().setEulerAngles({0, 90, 0});
+  point.transform().setLocalPosition({0, -2, 0});
+  load.transform().setPosition({-10, 0, 7});
+  load.transform().setLocalScale({2, 1, 3});
+  const Operation* attach = engine.registry.objectOperation("AttachTo");
+  ASSERT_NE(attach, nullptr);
+  EXPECT_EQ(attach->arg, ArgType::Object);
+
+  Event none;
+  none.calls.push_back({Ref<SceneObject>(&load), nullptr, attach, OpArg(Ref<SceneObject>())});
+  none.calls.push_back({Ref<SceneObject>(&load), nullptr, attach, OpArg(Ref<SceneObject>(&strap))});
+  none.raise();
+  EXPECT_EQ(load.transform().parent(), nullptr);
+  EXPECT_EQ(load.transform().position(), Vec3(-10, 0, 7));
+
+  Event ev;
+  ev.calls.push_back({Ref<SceneObject>(&load), nullptr, attach, OpArg(Ref<SceneObject>(&point))});
+  ev.raise();
+  EXPECT_EQ(load.transform().parent(), &point.transform());
+  EXPECT_NEAR(glm::length(load.transform().position() - Vec3(4, 18, -3)), 0.0f, 1e-5f);
+  EXPECT_GT(std::abs(glm::dot(load.transform().rotation(), hook.transform().rotation())), 1.0f - 1e-6f);
+  EXPECT_EQ(load.transform().localScale(), Vec3(2, 1, 3));
+  hook.transform().setPosition({30, 25, 0});
+  EXPECT_NEAR(glm::length(load.transform().position() - Vec3(30, 23, 0)), 0.0f, 1e-5f) << "rides with it";
+}
+
 }  // namespace
 }  // namespace host
