@@ -52,6 +52,7 @@ int runDemo(const Options& options, const std::string& why, std::ostream& out, s
   // The log file goes where the player's logs go, not into the private store.
   RunLog log(game.engine.log, host::resolveDataPaths(host::processEnvironment(), options.dataDir), options.verbose,
              err);
+  log.replay(game.startupLines());
   ScreenReader reader(game.engine, *game.events, out);
   game.engine.drawer = &reader;
   const host::ScenarioResult result =

@@ -66,12 +66,16 @@ Game::Game(const GameSetup& setup)
       scenes(engine, source, {setup.headless ? setup.loadSharePerFrame : 0.0f}),
       setup_(setup) {
   engine.sceneChanger = &scenes;
+  const int startup = engine.log.addSink([this](const host::LogLine& line) {
+    if (line.level >= host::LogLevel::Warning) startupLines_.push_back(line);
+  });
   if (setup.headless) wireEventLog();
   switchAds(engine, !setup.noAds);
   openStore();
   host::loadGameSettings(engine, setup.contentRoot / "game.json");
   ui = std::make_unique<host::GameUi>(engine, host::GameUiSetup{setup.contentRoot, paths_.state, setup.headless});
   scenarioUi = ui->makeScenarioUi();
+  engine.log.removeSink(startup);
 }
 
 Game::~Game() {
@@ -99,9 +103,11 @@ void Game::openStore() {
     setupError_ = paths_.error;
     return;
   }
-  if (!engine.prefs.open(paths_.config, engine.log))
-    setupError_ = "the preferences store in " + paths_.config.string() +
-                  " cannot be used (see the log)";
+  const std::size_t before = startupLines_.size();
+  if (engine.prefs.open(paths_.config, engine.log)) return;
+  // The reason was logged, but no terminal or file hears the log yet: say it here.
+  setupError_ = "the preferences store in " + paths_.config.string() + " cannot be used";
+  for (std::size_t i = before; i < startupLines_.size(); ++i) setupError_ += "\n  " + startupLines_[i].text;
 }
 
 }  // namespace app

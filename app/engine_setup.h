@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/scenario/event_log.h"
 #include "host/content/loader.h"
@@ -47,6 +48,10 @@ class Game {
 
   // Why the game cannot run (no data folder, unusable store); empty when fine.
   const std::string& setupError() const { return setupError_; }
+  // The warnings and errors written while the game was built, before a run's
+  // log had a terminal or a file to write to (a damaged store, faults in
+  // game.json). RunLog::replay() gives them to both.
+  const std::vector<host::LogLine>& startupLines() const { return startupLines_; }
   const host::DataPaths& paths() const { return paths_; }
 
   host::Engine engine;
@@ -69,6 +74,7 @@ class Game {
   GameSetup setup_;
   host::DataPaths paths_;
   std::string setupError_;
+  std::vector<host::LogLine> startupLines_;
 };
 
 }  // namespace app

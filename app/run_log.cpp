@@ -19,6 +19,10 @@ RunLog::RunLog(host::Log& log, const host::DataPaths& paths, bool verbose, std::
   err << "groundworks: no log file: " << error << '\n';
 }
 
+void RunLog::replay(const std::vector<host::LogLine>& lines) {
+  for (const host::LogLine& line : lines) log_.write(line.level, line.text);
+}
+
 RunLog::~RunLog() {
   file_.detach();
   log_.removeSink(terminal_);

@@ -5,6 +5,7 @@
 // every line, the files of the last few runs beside it (host/core/log.h).
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "host/core/log.h"
 #include "host/services/paths.h"
@@ -22,6 +23,9 @@ class RunLog {
 
   // Empty when there is no log file.
   const std::filesystem::path& file() const { return file_.path(); }
+  // Writes lines logged before this run's log existed (Game::startupLines())
+  // to the terminal and the file.
+  void replay(const std::vector<host::LogLine>& lines);
 
  private:
   host::Log& log_;

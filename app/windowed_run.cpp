@@ -17,12 +17,11 @@
 namespace app {
 namespace {
 
-std::string firstScene(const std::filesystem::path& contentRoot, std::ostream& err) {
-  host::GameSettings settings;
-  std::vector<host::ContentError> errors;
-  if (readGameSettings(contentRoot / "game.json", settings, errors)) return settings.firstScene;
-  for (const host::ContentError& e : errors) err << "groundworks: " << e.file << ": " << e.message << '\n';
-  return {};
+// The scene game.json starts with; its faults were logged as warnings when
+// the game read it, and the run's log has shown them.
+std::string firstScene(const host::Engine& engine) {
+  const auto it = engine.settings.find("scenes.first");
+  return it == engine.settings.end() ? std::string() : it->second;
 }
 
 render::WindowOptions windowOptions(const DesktopOptions& d, const Game& game) {
@@ -102,6 +101,7 @@ WindowedResult runWindowed(const Options& common, const DesktopOptions& d, std::
     return {2, false};
   }
   RunLog log(game.engine.log, game.paths(), common.verbose, err);
+  log.replay(game.startupLines());
   if (d.seed) game.engine.random.reseed(*d.seed);
 
   render::Desktop desktop(game.engine, game.ui->ui, game.ui->input);
@@ -122,9 +122,14 @@ WindowedResult runWindowed(const Options& common, const DesktopOptions& d, std::
       return {r.exitCode, false};
     }
   } else {
-    const std::string first = firstScene(setup.contentRoot, err);
-    if (first.empty() || !game.scenes.loadSceneNow(first)) {
-      err << "groundworks: the first scene \"" << first << "\" does not load (see the log)\n";
+    const std::string first = firstScene(game.engine);
+    if (first.empty()) {
+      err << "groundworks: " << (setup.contentRoot / "game.json").string()
+          << " names no usable first scene (\"scenes\": {\"first\": ...})\n";
+      return {1, false};
+    }
+    if (!game.scenes.loadSceneNow(first)) {
+      err << "groundworks: the first scene \"" << first << "\" does not load (its faults are above)\n";
       return {1, false};
     }
   }

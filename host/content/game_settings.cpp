@@ -95,26 +95,29 @@ bool readGameSettings(const std::filesystem::path& file, GameSettings& out,
   r.text(scenes, "scenes", "consent", false, s.consentScene);
   r.text(scenes, "scenes", "gameplay", false, s.gameplayScene);
   r.text(scenes, "scenes", "first", false, s.firstScene);
-  if (r.ok) out = std::move(s);
+  // Every good key is kept: one mistyped address must not take the other
+  // pages (or the scenes) with it.
+  out = std::move(s);
   return r.ok;
 }
 
 bool loadGameSettings(Engine& engine, const std::filesystem::path& file) {
   GameSettings s;
   std::vector<ContentError> errors;
-  if (!readGameSettings(file, s, errors)) {
-    for (const ContentError& e : errors) engine.log.write("game settings: " + e.describe());
-    return false;
-  }
+  const bool ok = readGameSettings(file, s, errors);
+  for (const ContentError& e : errors) engine.log.warn("game settings: " + e.describe());
   auto& out = engine.settings;
-  out["webPages.developerStore"] = s.developerStorePage;
-  out["webPages.gameStore"] = s.gameStorePage;
-  out["webPages.privacyPolicy"] = s.privacyPolicyPage;
-  out["webPages.consentPrivacyPolicy"] = s.consentPrivacyPolicyPage;
-  out["scenes.consent"] = s.consentScene;
-  out["scenes.gameplay"] = s.gameplayScene;
-  out["scenes.first"] = s.firstScene;
-  return true;
+  auto set = [&](const char* key, const std::string& value) {
+    if (!value.empty()) out[key] = value;
+  };
+  set("webPages.developerStore", s.developerStorePage);
+  set("webPages.gameStore", s.gameStorePage);
+  set("webPages.privacyPolicy", s.privacyPolicyPage);
+  set("webPages.consentPrivacyPolicy", s.consentPrivacyPolicyPage);
+  set("scenes.consent", s.consentScene);
+  set("scenes.gameplay", s.gameplayScene);
+  set("scenes.first", s.firstScene);
+  return ok;
 }
 
 }  // namespace host

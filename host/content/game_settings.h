@@ -31,14 +31,16 @@ struct GameSettings {
   std::string firstScene;
 };
 
-// False (with the faults in `errors`) when the file is missing or wrong.
+// False (with the faults in `errors`) when the file is missing or wrong. The
+// keys that are right are read all the same; a faulty key is left empty.
 bool readGameSettings(const std::filesystem::path& file, GameSettings& out,
                       std::vector<ContentError>& errors);
 
 // Reads the file into Engine::settings, keyed "section.key"
-// ("webPages.gameStore" -> its address). A missing or faulty file changes
-// nothing and names every fault in the log; the game still runs, and a page
-// without an address is then not opened.
+// ("webPages.gameStore" -> its address). Every fault is a warning in the log
+// naming its line and key; the keys that are right are taken and a faulty or
+// missing one changes nothing, so the game still runs and a page without an
+// address is then not opened.
 bool loadGameSettings(Engine& engine, const std::filesystem::path& file);
 
 }  // namespace host

@@ -115,8 +115,9 @@ bool SceneManager::replaceScene(const std::string& nameOrPath,
 }
 
 void SceneManager::report(const std::string& nameOrPath, std::vector<ContentError> errors) {
-  for (const ContentError& e : errors) engine_.log.write(e.describe());
-  engine_.log.write("Scene \"" + sceneNameOf(nameOrPath) + "\" not loaded: " +
+  // Errors: the scene the game asked for is not there, so the terminal says why.
+  for (const ContentError& e : errors) engine_.log.error(e.describe());
+  engine_.log.error("Scene \"" + sceneNameOf(nameOrPath) + "\" not loaded: " +
                     std::to_string(errors.size()) + " content error" +
                     (errors.size() == 1 ? "" : "s"));
   lastErrors_ = std::move(errors);

@@ -21,23 +21,32 @@ TEST(GameSettingsIntoEngine, TheShippedFileNamesEveryPageTheFrontEndOpens) {
   EXPECT_EQ(engine.settings["scenes.gameplay"], "Gameplay");
 }
 
-TEST(GameSettingsIntoEngine, AFaultyOrMissingFileChangesNothingAndNamesEveryFault) {
+// One bad address costs only its own page: the others and the scenes are
+// read, and every fault is a warning naming its key.
+TEST(GameSettingsIntoEngine, AFaultyKeyChangesOnlyItselfAndAMissingFileNothing) {
   host::Engine engine;
-  engine.settings["webPages.gameStore"] = "https://kept.example";
-  std::vector<std::string> lines;
-  engine.log.addSink([&](const host::LogLine& l) { lines.push_back(l.text); });
+  engine.settings["webPages.developerStore"] = "https://kept.example";
+  std::vector<host::LogLine> lines;
+  engine.log.addSink([&](const host::LogLine& l) { lines.push_back(l); });
   ContentDir dir;
   const auto bad = dir.write("game.json", R"({
   "webPages": {"developerStore": "-x --evil", "gameStore": "https://a.example/g",
                "privacyPolicy": "https://a.example/p"},
   "scenes": {"consent": "Consent", "gameplay": "Gameplay", "first": "Consent"}})");
   EXPECT_FALSE(host::loadGameSettings(engine, bad));
+  EXPECT_EQ(engine.settings["webPages.developerStore"], "https://kept.example");
+  EXPECT_EQ(engine.settings["webPages.gameStore"], "https://a.example/g");
+  EXPECT_EQ(engine.settings["webPages.privacyPolicy"], "https://a.example/p");
+  EXPECT_EQ(engine.settings["webPages.consentPrivacyPolicy"], "https://a.example/p");
+  EXPECT_EQ(engine.settings["scenes.first"], "Consent");
+  const auto before = engine.settings;
   EXPECT_FALSE(host::loadGameSettings(engine, "/nonexistent/game.json"));
-  EXPECT_EQ(engine.settings.size(), 1u);
-  EXPECT_EQ(engine.settings["webPages.gameStore"], "https://kept.example");
+  EXPECT_EQ(engine.settings, before);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[0].find("webPages.developerStore"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[1].find("/nonexistent/game.json"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[0].text.find(bad.string() + ":2:"), std::string::npos) << lines[0].text;
+  EXPECT_NE(lines[0].text.find("webPages.developerStore"), std::string::npos) << lines[0].text;
+  EXPECT_NE(lines[1].text.find("/nonexistent/game.json"), std::string::npos) << lines[1].text;
+  for (const auto& l : lines) EXPECT_EQ(l.level, host::LogLevel::Warning) << l.text;
 }
 
 }  // namespace

@@ -38,7 +38,12 @@ TEST(GameSettings, UnsafeAddressesAndMissingKeysAreFaults) {
   EXPECT_EQ(where, (std::vector<std::pair<std::string, int>>{
                        {"webPages.developerStore", 2}, {"webPages.gameStore", 2},
                        {"scenes.gameplay", 4}, {"scenes.first", 4}}));
-  EXPECT_TRUE(s.privacyPolicyPage.empty());  // nothing is taken from a faulty file
+  // The right keys are kept; the faulty ones stay empty.
+  EXPECT_EQ(s.privacyPolicyPage, "https://example.com/p");
+  EXPECT_EQ(s.consentScene, "Consent");
+  EXPECT_TRUE(s.developerStorePage.empty());
+  EXPECT_TRUE(s.gameStorePage.empty());
+  EXPECT_TRUE(s.gameplayScene.empty());
 }
 
 // The reader would take the first address and never look at the second; the
