@@ -10,6 +10,7 @@
 #include "flow/progress.h"
 #include "flow/scene_steps.h"
 #include "host/kits/particle_system.h"
+#include "host/physics/rigidbody.h"
 #include "host/engine/engine.h"
 #include "host/scene/scene_object.h"
 
@@ -95,9 +96,14 @@ host::Sequence GameManager::lvlComplete() {
   co_await host::wait(0.5f);
   if (progress::mode(engine().prefs) == 1 && levelManager) {
     // The level's first child (its machine) stays in the world; the rest of
-    // the level goes.
+    // the level goes, its ground with it, so the machine is held where it
+    // stands (a parked one already is) rather than falling away behind the
+    // panel.
     if (host::SceneObject* root = levelManager->levelRoot(1, progress::levelIndex(engine().prefs))) {
-      if (host::SceneObject* first = root->child(0)) first->transform().setParent(nullptr, true);
+      if (host::SceneObject* first = root->child(0)) {
+        first->transform().setParent(nullptr, true);
+        if (auto* body = first->getComponent<host::Rigidbody>()) body->setKinematic(true);
+      }
       root->setActive(false);
     }
   }
