@@ -45,11 +45,13 @@ void VirtualJoystick::follow(Vec2 screen) {
   const float range = movementRange();
   const Vec2 offset = screen - centre;
   const float length = glm::length(offset);
-  // Past the rim the direction alone counts: dividing by the length itself
-  // makes a push straight along an axis exactly 1, where scaling down to the
-  // range and dividing by it again could leave 0.99999994, which a machine
-  // that truncates its axes reads as 0.
-  const Vec2 v = length > range ? offset / length : offset / range;
+  // At the rim and past it the direction alone counts: dividing by the
+  // length itself makes a push straight along an axis exactly 1, where
+  // scaling down to the range and dividing by it again could leave
+  // 0.99999994, which a machine that truncates its axes reads as 0. A finger
+  // a rounding error short of the rim is on it.
+  const bool atRim = length >= range * (1.0f - 1e-5f);
+  const Vec2 v = atRim && length > 0.0f ? offset / length : offset / range;
   if (RectTransform* t = thumb_.get()) {
     const float s = t->transform().parent() ? t->transform().parent()->lossyScale().x : 1.0f;
     t->setAnchoredPosition(v * knobTravel() / (s != 0.0f ? s : 1.0f));
@@ -86,8 +88,13 @@ void VirtualJoystick::onEndDrag(const PointerEvent& e) {
   if (hold_.owns(e)) springBack();
 }
 
+void VirtualJoystick::onEnable() {
+  if (Input* input = Input::of(engine())) input->addStick(*this);
+}
+
 void VirtualJoystick::onDisable() {
   if (hold_.held() || value_ != Vec2(0.0f)) springBack();
+  if (Input* input = Input::of(engine())) input->removeStick(*this);
 }
 
 }  // namespace host

@@ -154,12 +154,13 @@ TEST(AxisRelay, TheCraneKeysAndAGamepadStickAtItsEdgeGiveFullCommands) {
 // A finger dragged past the stick's rim straight along an axis gives
 // exactly +-1, wherever past the rim it is.
 TEST(AxisRelay, AnOnScreenStickPushedToItsRimGivesAFullCommand) {
-  for (int beyond = 0; beyond <= 400; beyond += 7) {
+  for (int beyond = -1; beyond <= 400; beyond += 7) {
     host::test::UiFixture f;
     host::SceneObject& base = f.element("CraneStick", {300, 300}, {180, 180});
     base.addComponent<host::VirtualJoystick>();
     host::Pointer& p = f.ui.pointer();
-    const float out = 90.0f + static_cast<float>(beyond) + 0.37f;
+    // From exactly on the rim (90 px) to far past it.
+    const float out = beyond < 0 ? 90.0f : 90.0f + static_cast<float>(beyond) + 0.37f;
     const host::Vec2 fingers[] = {{300 + out, 300}, {300 - out, 300}, {300, 300 + out}, {300, 300 - out}};
     for (const host::Vec2 finger : fingers) {
       p.press({300, 300});
