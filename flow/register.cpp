@@ -2,6 +2,7 @@
 
 #include "flow/analytics_init.h"
 #include "flow/black_screen_handler.h"
+#include "flow/control_layout.h"
 #include "flow/event_relays.h"
 #include "flow/level_logging.h"
 #include "flow/game_manager.h"
@@ -111,6 +112,8 @@ void registerFade(host::Registry& r) {
       .field("delaytime", &B::delaytime, host::kOptional)
       .field("allowstart", &B::allowstart, host::kOptional)
       .op("blackscrren", &B::blackscrren);
+  r.add<ControlLayout>("ControlLayout");
+  r.add<StickCaption>("StickCaption").field("byPattern", &StickCaption::byPattern);
   r.add<PauseWorld>("PauseWorld").op("Freeze", &PauseWorld::Freeze).op("Thaw", &PauseWorld::Thaw);
 }
 

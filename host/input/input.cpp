@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "host/input/held_button.h"
+#include "host/input/virtual_joystick.h"
+#include "host/ui/rect_transform.h"
 #include "host/engine/engine.h"
 #include "host/ui/ui.h"
 
@@ -84,21 +86,66 @@ float Input::stickValue(const AxisBinding& b) const {
   auto it = sticks_.find(b.stick);
   if (it == sticks_.end()) return 0.0f;
   const float raw = b.invert ? -it->second : it->second;
-  const float dz = bindings_.deadZone;
+  const float dz = deadZone();
   const float mag = std::fabs(raw);
   if (mag <= dz) return 0.0f;
   return std::copysign(std::min(1.0f, (mag - dz) / (1.0f - dz)), raw);
 }
 
 float Input::axis(std::string_view name) const {
+  auto routed = route_.find(name);
+  const std::string_view src = routed == route_.end() ? name : std::string_view(routed->second);
   float v = 0.0f;
-  if (auto it = direct_.find(name); it != direct_.end()) v = it->second;
+  if (auto it = direct_.find(src); it != direct_.end()) v = it->second;
   for (const AxisBinding& b : bindings_.axes) {
-    if (b.axis != name || controlsCovered()) continue;
+    if (b.axis != src || controlsCovered()) continue;
+    if (b.withControls && !axisOnScreen(src)) continue;
     v = stronger(v, keyValue(b));
     v = stronger(v, stickValue(b));
   }
-  return v;
+  return inverted_.count(name) ? -v : v;
+}
+
+void Input::setLayout(std::string_view pattern, bool invert, float deadZone) {
+  deadZone_ = deadZone < 1.0f ? deadZone : -1.0f;
+  route_.clear();
+  inverted_.clear();
+  const ControlPattern* p = bindings_.pattern(pattern);
+  if (!p && !bindings_.patterns.empty()) p = &bindings_.patterns.front();
+  pattern_ = p ? p->name : std::string();
+  if (p)
+    for (const auto& [a, b] : p->swap) {
+      route_[a] = b;
+      route_[b] = a;
+    }
+  if (invert) inverted_.insert(bindings_.invertible.begin(), bindings_.invertible.end());
+}
+
+const std::string& Input::sourceOf(const std::string& name) const {
+  auto it = route_.find(name);
+  return it == route_.end() ? name : it->second;
+}
+
+bool Input::axisOnScreen(std::string_view name) const {
+  for (const Ref<VirtualJoystick>& r : sticksOnScreen_)
+    if (const VirtualJoystick* s = r.get(); s && (s->horizontalAxis() == name || s->verticalAxis() == name))
+      return true;
+  return false;
+}
+
+bool Input::buttonOnScreen(std::string_view name) const {
+  for (const Ref<HeldButton>& r : heldButtons_)
+    if (const HeldButton* b = r.get(); b && b->button() == name) return true;
+  return false;
+}
+
+void Input::addStick(VirtualJoystick& s) {
+  if (std::find(sticksOnScreen_.begin(), sticksOnScreen_.end(), &s) == sticksOnScreen_.end())
+    sticksOnScreen_.emplace_back(&s);
+}
+
+void Input::removeStick(VirtualJoystick& s) {
+  std::erase_if(sticksOnScreen_, [&](const Ref<VirtualJoystick>& r) { return r == &s || !r; });
 }
 
 void Input::setAxis(std::string_view name, float value) {

@@ -29,6 +29,7 @@ namespace host {
 
 class Engine;
 class HeldButton;
+class VirtualJoystick;
 
 class Input final : public InputSystem {
  public:
@@ -38,6 +39,7 @@ class Input final : public InputSystem {
   static Input* of(Engine& engine);
 
   void setBindings(Bindings b) { bindings_ = std::move(b); }
+  Bindings& bindings() { return bindings_; }
   const Bindings& bindings() const { return bindings_; }
 
   // Queued for the next input phase.
@@ -69,6 +71,20 @@ class Input final : public InputSystem {
   // A held on-screen button of that name is down, or a key bound to it is.
   bool buttonHeld(std::string_view name) const;
 
+  // The player's control layout: the pattern of the binding table by name
+  // ("" or a name the table lacks: its first, or none), and the invertible
+  // axes turned round. Reading an axis swapped by the pattern reads every
+  // source of its partner; the layout holds until set again.
+  // `deadZone` below 0 keeps the table's own for the gamepad sticks.
+  void setLayout(std::string_view pattern, bool invert, float deadZone = -1.0f);
+  float deadZone() const { return deadZone_ >= 0.0f ? deadZone_ : bindings_.deadZone; }
+  const std::string& pattern() const { return pattern_; }
+  // The axis whose sources `name` reads under the layout.
+  const std::string& sourceOf(const std::string& name) const;
+
+  // An on-screen stick writes this axis and is showing.
+  bool axisOnScreen(std::string_view name) const;
+
   // Sets an axis directly, clamped to [-1, 1]; it holds until set again.
   void setAxis(std::string_view name, float value);
 
@@ -77,6 +93,10 @@ class Input final : public InputSystem {
   // Kept by HeldButton components (on enable and disable).
   void addHeldButton(HeldButton& b);
   void removeHeldButton(HeldButton& b);
+  // Kept by VirtualJoystick components (on enable and disable).
+  void addStick(VirtualJoystick& s);
+  void removeStick(VirtualJoystick& s);
+  bool buttonOnScreen(std::string_view name) const;
 
  private:
   float keyValue(const AxisBinding& b) const;
@@ -92,6 +112,11 @@ class Input final : public InputSystem {
   std::map<std::string, float, std::less<>> sticks_;
   std::map<std::string, float, std::less<>> direct_;
   std::vector<Ref<HeldButton>> heldButtons_;
+  std::vector<Ref<VirtualJoystick>> sticksOnScreen_;
+  std::map<std::string, std::string, std::less<>> route_;
+  std::set<std::string, std::less<>> inverted_;
+  std::string pattern_;
+  float deadZone_ = -1.0f;
 };
 
 }  // namespace host

@@ -51,6 +51,8 @@ class VirtualJoystick : public Component, public ImmediateDrag {
   void onDrag(const PointerEvent& e) override;
   void onPointerUp(const PointerEvent& e) override;
   void onEndDrag(const PointerEvent& e) override;
+  // Showing sticks are known to Input (Input::axisOnScreen).
+  void onEnable() override;
   void onDisable() override;
 
  private:
