@@ -1,5 +1,7 @@
 #include "host/audio/wav.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -35,7 +37,10 @@ float sampleAt(const std::string& b, std::size_t at, const Format& f) {
       if (f.tag == 3) {
         float v;
         std::memcpy(&v, &raw, sizeof v);
-        return v;
+        // Float files may hold anything: a NaN would poison every mix it
+        // joins, and a clip's samples stay within full scale.
+        if (!std::isfinite(v)) return 0.0f;
+        return std::clamp(v, -1.0f, 1.0f);
       }
       return static_cast<float>(static_cast<std::int32_t>(raw) / 2147483648.0);
     }

@@ -2,6 +2,9 @@
 // for how long, at what volume.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "host/audio/audio_listener.h"
 #include "host/audio/audio_source.h"
 #include "host/audio/synth.h"
@@ -112,6 +115,35 @@ TEST(Wav, DecodesSixteenBitStereoToMono) {
   b[40] = 100;  // the data chunk now claims more bytes than there are
   EXPECT_FALSE(decodeWav(b, "beep", error));
   EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
+}
+
+// Float files can hold values past full scale, infinities and NaNs (the WAV
+// fuzz target found the first): a clip keeps its samples in [-1, 1], and a
+// value that is no number at all is silence rather than a poisoned mix.
+TEST(Wav, FloatSamplesStayWithinFullScale) {
+  auto le = [](std::string& s, std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  const float in[] = {0.25f, 1.5f, -2.0f, std::numeric_limits<float>::quiet_NaN(),
+                      std::numeric_limits<float>::infinity()};
+  const float out[] = {0.25f, 1.0f, -1.0f, 0.0f, 0.0f};
+  const std::uint32_t bytes = sizeof in;
+  std::string b = "RIFF";
+  le(b, 36 + bytes, 4);
+  b += "WAVEfmt ";
+  le(b, 16, 4), le(b, 3, 2), le(b, 1, 2), le(b, 8000, 4), le(b, 32000, 4), le(b, 4, 2), le(b, 32, 2);
+  b += "data";
+  le(b, bytes, 4);
+  for (float v : in) {
+    std::uint32_t raw;
+    std::memcpy(&raw, &v, sizeof raw);
+    le(b, raw, 4);
+  }
+  std::string error;
+  ClipPtr c = decodeWav(b, "odd", error);
+  ASSERT_TRUE(c) << error;
+  ASSERT_EQ(c->samples.size(), std::size(out));
+  for (std::size_t i = 0; i < std::size(out); ++i) EXPECT_EQ(c->samples[i], out[i]) << "sample " << i;
 }
 
 TEST(Synth, EveryNamedClipHasSound) {
