@@ -1,5 +1,6 @@
 #include "frontend/level_selection.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/level_logging.h"
@@ -31,8 +32,11 @@ void LevelSelection::onEnable() { openButtons(); }
 
 void LevelSelection::openButtons() {
   engine().clock.setTimeScale(1.0f);
-  const int unlocked = progress::unlockedCount(engine().prefs);
-  log(std::to_string(unlocked));
+  const int stored = progress::unlockedCount(engine().prefs);
+  log(std::to_string(stored));
+  // A damaged store may hold a negative count; the first level of a mode is
+  // always open, so such a mode is played from its start, not shut.
+  const int unlocked = std::max(stored, 0);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     host::Button* button = levels[i].get();
     if (!button) continue;

@@ -2,6 +2,8 @@
 // level, back to a locked row, and the scrolling row's trigger areas.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "flow/progress.h"
 #include "frontend/level_selection.h"
 #include "frontend/level_selection_triggers.h"
@@ -64,7 +66,8 @@ TEST(LevelSelection, OpeningSwitchesOnTheButtonsUpToTheUnlockedCount) {
   const struct {
     int unlocked;
     const char* row;
-  } cases[] = {{0, "oxxxxxxxxx"}, {3, "ooooxxxxxx"}, {9, "oooooooooo"}, {10, "oooooooooo"}};
+  } cases[] = {{0, "oxxxxxxxxx"},  {3, "ooooxxxxxx"},       {9, "oooooooooo"},      {10, "oooooooooo"},
+               {-1, "oxxxxxxxxx"}, {INT_MIN, "oxxxxxxxxx"}, {INT_MAX, "oooooooooo"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.unlocked);
     LevelWorld w;
