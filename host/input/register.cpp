@@ -3,9 +3,11 @@
 #include "host/input/held_button.h"
 #include "host/input/joystick_icon_animator.h"
 #include "host/input/key_button.h"
+#include "host/input/key_hints.h"
 #include "host/input/virtual_joystick.h"
 #include "host/scene/registry.h"
 #include "host/ui/image.h"
+#include "host/ui/text.h"
 #include "host/ui/rect_transform.h"
 
 namespace host {
@@ -26,6 +28,12 @@ void registerInputKinds(Registry& r) {
       .field("onRelease", &HeldButton::onRelease, kOptional);
   r.add<KeyButton>("KeyButton").field("keys", &KeyButton::keys);
   r.add<ControlsCover>("ControlsCover");
+  r.add<KeyHints>("KeyHints")
+      .field("strip", &KeyHints::strip, kOptional)
+      .field("allPanel", &KeyHints::allPanel, kOptional)
+      .field("allText", &KeyHints::allText, kOptional)
+      .field("tail", &KeyHints::tail)
+      .field("showAll", &KeyHints::showAll);
 }
 
 }  // namespace host
