@@ -30,6 +30,7 @@ void MobileTowerCrane::start() { show(operatingControls, true); }
 
 void MobileTowerCrane::onTriggerEnter(host::SceneObject& other) {
   if (other.name() != "Destroyer") return;
+  log("Destroyer touched: " + other.path());
   if (GameManager* gm = findGameManager(scene())) gm->GameOver();
 }
 
@@ -53,15 +54,23 @@ void MobileTowerCrane::lateUpdate() {
 // The hook on the rope's end, the rope straight down. The rope keeps only the
 // y part of its world rotation: the quaternion (0, y, 0, 0) is a half turn
 // about the world vertical, whatever the boom's angle. A y of 0 leaves it.
+// Poses already right are not written again, so the parts' step smoothing
+// sees a crane standing still as standing still.
 void MobileTowerCrane::hang() {
   if (rope) {
     host::Transform& t = rope->transform();
-    const float y = t.rotation().y;
-    if (y != 0.0f) t.setRotation(glm::normalize(host::Quat(0.0f, 0.0f, y, 0.0f)));
+    const host::Quat now = t.rotation();
+    if (now.y != 0.0f) {
+      const host::Quat down = glm::normalize(host::Quat(0.0f, 0.0f, now.y, 0.0f));
+      if (std::fabs(glm::dot(now, down)) < 1.0f - 1e-7f) t.setRotation(down);
+    }
   }
   if (hook && followPoint) {
-    hook->transform().setPosition(followPoint->position());
-    hook->transform().setRotation(followPoint->rotation());
+    host::Transform& h = hook->transform();
+    const host::Vec3 at = followPoint->position();
+    const host::Quat turn = followPoint->rotation();
+    if (glm::length(h.position() - at) > 1e-5f) h.setPosition(at);
+    if (std::fabs(glm::dot(h.rotation(), turn)) < 1.0f - 1e-7f) h.setRotation(turn);
   }
 }
 
