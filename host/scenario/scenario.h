@@ -63,6 +63,10 @@ struct ScenarioStep {
   // Comparisons: an absolute tolerance, or a range [low, high] in place of
   // `value` (expectStore: {"key": [low, high]}).
   std::optional<double> near;
+  // waitValue, expectValue: compare with what the read step of this index
+  // read earlier, in place of `value`.
+  std::optional<int> sameAs;
+  bool differs = false;      // with sameAs: holds when the reading is no longer within `near` of it
   nlohmann::json between;
   bool hasBetween = false;
   std::string of;            // read, waitValue, expectValue: the reading's name

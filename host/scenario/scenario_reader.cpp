@@ -30,7 +30,7 @@ const std::vector<StepShape>& shapes() {
       {StepKind::WaitLog, "waitLog", {"text"}, {"contains", "timeout"}},
       {StepKind::WaitEvent, "waitEvent", {"type"}, {"match", "timeout"}},
       {StepKind::WaitField, "waitField", {"field"}, {"value", "between", "near", "path", "kind", "timeout"}},
-      {StepKind::WaitValue, "waitValue", {"of"}, {"path", "kind", "slot", "value", "between", "near", "timeout"}},
+      {StepKind::WaitValue, "waitValue", {"of"}, {"path", "kind", "slot", "value", "between", "near", "sameAs", "differs", "timeout"}},
       {StepKind::Click, "click", {"path"}, {}},
       {StepKind::Press, "press", {"path"}, {}},
       {StepKind::Release, "release", {"path"}, {}},
@@ -50,7 +50,7 @@ const std::vector<StepShape>& shapes() {
       {StepKind::ExpectActive, "expectActive", {"path"}, {"active"}},
       {StepKind::ExpectEvent, "expectEvent", {"type"}, {"match", "count"}},
       {StepKind::ExpectNoEvent, "expectNoEvent", {"type"}, {"match"}},
-      {StepKind::ExpectValue, "expectValue", {"of"}, {"path", "kind", "slot", "value", "between", "near"}},
+      {StepKind::ExpectValue, "expectValue", {"of"}, {"path", "kind", "slot", "value", "between", "near", "sameAs", "differs"}},
       {StepKind::ExpectElapsed, "expectElapsed", {"from", "to"}, {"value", "between", "near"}},
   };
   return table;
@@ -99,7 +99,7 @@ bool readStep(const json& step, int index, ScenarioStep& out, ScenarioFileError&
                   f.text("marker", out.marker) && f.text("key", out.key) && f.text("text", out.text) &&
                   f.flag("contains", out.contains) && f.flag("active", out.active) &&
                   f.text("type", out.eventType) && f.object("match", out.match) &&
-                  f.count("count", out.count) && f.any("value", out.value, out.hasValue) &&
+                  f.count("count", out.count) && f.count("sameAs", out.sameAs) && f.flag("differs", out.differs) && f.any("value", out.value, out.hasValue) &&
                   f.any("arg", out.value, out.hasValue) && f.numbers("axes", out.values) &&
                   f.object("values", out.values) && reader::checkValueFields(step, out, f);
   if (!ok) return false;

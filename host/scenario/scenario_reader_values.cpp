@@ -50,6 +50,10 @@ bool storeComparison(const json& step, const ScenarioStep& out, Fields& f) {
 
 bool comparison(const json& step, const ScenarioStep& out, Fields& f) {
   if (out.kind == StepKind::ExpectStore) return storeComparison(step, out, f);
+  if (out.sameAs && (out.hasValue || out.hasBetween))
+    return f.fail("sameAs", "give value, between or sameAs, one of them");
+  if (out.differs && !out.sameAs) return f.fail("differs", "goes with sameAs");
+  if (out.sameAs) return true;  // which step read what is known as the steps run
   if (out.hasValue && out.hasBetween) return f.fail("between", "give value or between, not both");
   if (!out.hasValue && !out.hasBetween)
     return f.fail("value", std::string("missing (") + stepKindName(out.kind) + " needs value or between)");

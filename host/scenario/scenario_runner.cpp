@@ -1,6 +1,7 @@
 #include "host/scenario/scenario_runner.h"
 
 #include <cstdio>
+#include <map>
 
 #include "host/content/scene_manager.h"
 #include "host/engine/engine.h"
@@ -49,6 +50,7 @@ class Runner {
   Engine& e_;
   std::uint64_t frames_ = 0;
   std::size_t eventCursor_ = 0;  // waits for events take each occurrence once
+  std::map<int, json> reads_;    // what each read step of a reading saw, by step index
   bool quit_ = false;
 };
 
@@ -358,7 +360,17 @@ Status Runner::compareReading(const ScenarioStep& s) {
   const Reading& r = *readingNamed(s.of);
   std::string what = r.target == ReadingTarget::Component ? s.componentKind + "." + s.of : s.of;
   if (!s.path.empty()) what = quote(s.path) + " " + what;
-  return compare(readingComparison(s, r.angles), have, what);
+  if (!s.sameAs) return compare(readingComparison(s, r.angles), have, what);
+  auto earlier = reads_.find(*s.sameAs);
+  if (earlier == reads_.end()) return failed("steps[" + std::to_string(*s.sameAs) + "] read no reading");
+  ScenarioStep like = s;
+  like.value = earlier->second;
+  like.hasValue = true;
+  const std::string at = " (as at steps[" + std::to_string(*s.sameAs) + "])";
+  const Status same = compare(readingComparison(like, r.angles), have, what + at);
+  if (!s.differs) return same;
+  if (same.kind == Status::Done) return pending(what + " expected to differ from " + shown(like.value) + at);
+  return done();
 }
 
 // A "read" record in the event log: what the step looked at and its value.
@@ -375,6 +387,7 @@ Status Runner::read(const ScenarioStep& s) {
     json have;
     if (Status st = takeReading(s, have); st.kind != Status::Done) return failed(st.message);
     data.update({{"of", s.of}, {"value", have}});
+    reads_[s.index] = have;
     if (!s.path.empty()) data["path"] = s.path;
     if (!s.componentKind.empty()) data["kind"] = s.componentKind;
   }

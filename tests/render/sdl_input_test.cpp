@@ -22,7 +22,7 @@ struct Fixture {
     engine.ui = &ui;
     engine.input = &input;
     host::Bindings b;
-    b.axes.push_back({"Throttle", {"S"}, {"W", "Up"}, "LeftY", false});
+    b.axes.push_back({"Throttle", {"S"}, {"W", "Up"}, "LeftY", false, false, ""});
     input.setBindings(b);
   }
   ~Fixture() {

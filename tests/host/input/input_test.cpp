@@ -84,7 +84,7 @@ struct HeldFixture : UiFixture {
     held.onPress.addListener([this] { log.push_back("press"); });
     held.onRelease.addListener([this] { log.push_back("release"); });
     Bindings b;
-    b.buttons.push_back({"hoistDown", {"PageDown"}});
+    b.buttons.push_back({"hoistDown", {"PageDown"}, ""});
     input.setBindings(b);
   }
 };

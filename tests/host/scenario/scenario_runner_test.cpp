@@ -325,3 +325,44 @@ TEST(ScenarioRunner, AHeldStickIsLetGoAfterItsSeconds) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+// A reading against an earlier read step: the same, or (differs) no longer so.
+TEST(ScenarioRunner, AReadingComparesWithWhatAnEarlierReadSaw) {
+  struct Case {
+    const char* after;  // steps after step 0 read Spare's position and step 1 moved it or not
+    int code;
+    const char* message;
+  };
+  const std::string start = R"({"do": "read", "path": "Spare", "of": "position"},)";
+  const Case cases[] = {
+      {R"({"do": "wait", "seconds": 0.1},
+          {"do": "expectValue", "path": "Spare", "of": "position", "sameAs": 0, "near": 0.001})", 0, ""},
+      {R"({"do": "moveTo", "path": "Spare", "marker": "Level/Marker"},
+          {"do": "expectValue", "path": "Spare", "of": "position", "sameAs": 0, "near": 0.001})", 1, "(as at steps[0])"},
+      {R"({"do": "moveTo", "path": "Spare", "marker": "Level/Marker"},
+          {"do": "expectValue", "path": "Spare", "of": "position", "sameAs": 0, "differs": true, "near": 1})", 0, ""},
+      {R"({"do": "wait", "seconds": 0.1},
+          {"do": "expectValue", "path": "Spare", "of": "position", "sameAs": 0, "differs": true, "near": 1})", 1,
+       "expected to differ"},
+      {R"({"do": "wait", "seconds": 0.1},
+          {"do": "expectValue", "path": "Spare", "of": "position", "sameAs": 1, "near": 1})", 1, "steps[1] read no reading"},
+  };
+  for (const Case& c : cases) {
+    Played r = play(start + c.after);
+    EXPECT_EQ(r.result.exitCode, c.code) << c.after << " -> " << r.result.message;
+    EXPECT_NE(r.result.message.find(c.message), std::string::npos) << r.result.message;
+  }
+  ScenarioFileError err;
+  EXPECT_FALSE(readScenario(R"({"scene": "x", "steps": [{"do": "expectValue", "of": "position", "path": "A",
+      "sameAs": 0, "value": [0, 0, 0]}]})", "t.json", err));
+  EXPECT_NE(err.describe().find("sameAs"), std::string::npos) << err.describe();
+  EXPECT_FALSE(readScenario(R"({"scene": "x", "steps": [{"do": "expectValue", "of": "position", "path": "A",
+      "differs": true, "value": [0, 0, 0]}]})", "t.json", err));
+  EXPECT_NE(err.describe().find("goes with sameAs"), std::string::npos) << err.describe();
+}
+
+}  // namespace
+}  // namespace host
