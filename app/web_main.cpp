@@ -4,10 +4,12 @@
 // loop, one game frame per browser frame, and steps nothing while the page
 // is hidden.
 //
-// The page reads the game through three calls: gw_event_log() (the game's
+// The page reads the game through a few calls: gw_event_log() (the game's
 // event log: every log line, scene, store write and analytics event, one
-// JSON object a line, as headless runs write it), gw_frames_drawn() and
-// gw_screen(). Query options the page passes as arguments: "scenario=FILE"
+// JSON object a line, as headless runs write it), gw_frames_drawn(),
+// gw_screen(), gw_object(path) (an object's state, and a UI element's box in
+// the page's CSS pixels, for tests that touch it as a finger would) and
+// gw_hit(x, y) (what a finger there presses) and gw_axis(name). Query options the page passes as arguments: "scenario=FILE"
 // plays a scenario first (the benchmark opens its level so), "nofullscreen"
 // and "nomsaa".
 #include <emscripten.h>
@@ -22,6 +24,9 @@
 
 #include "app/engine_setup.h"
 #include "host/content/game_settings.h"
+#include "host/input/input.h"
+#include "host/scene/scene_object.h"
+#include "host/ui/rect_transform.h"
 #include "host/scenario/scenario_runner.h"
 #include "host/scenario/scenario_ui.h"
 #include "render/web_window.h"
@@ -54,9 +59,11 @@ void frame(void* arg) {
   w.last = now;
   if (w.window->hidden()) return;
   host::runFrame(w.game->engine, dt);
-  // The frame ends by writing changed preferences to the store's folder.
+  // A store write is on IndexedDB before the next frame: the file first
+  // (flush() is a no-op when the frame's end wrote it already), then the copy.
   if (w.storeDirty) {
     w.storeDirty = false;
+    w.game->engine.prefs.flush();
     saveStore();
   }
 }
@@ -94,6 +101,7 @@ bool playScenario(app::Game& game, const std::string& file) {
   const host::ScenarioResult r =
       host::runScenario(*scenario, {game.engine, game.scenes, *game.events, game.scenarioUi.get()});
   if (r.exitCode != 0) std::cerr << "scenario " << file << ": " << r.message << '\n';
+  else std::cout << "scenario " << file << ": passed in " << r.frames << " frames\n";
   return r.exitCode == 0;
 }
 
@@ -102,6 +110,48 @@ bool playScenario(app::Game& game, const std::string& file) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* gw_event_log() {
   return theGame && theGame->game->events ? theGame->game->events->text().c_str() : "";
+}
+// {"found", "active", "position": [x, y, z], "rotation": [w, x, y, z],
+// "children": [names]} and,
+// for a UI element, its box "x", "y" (centre), "w", "h" in CSS pixels from
+// the page's top left.
+EMSCRIPTEN_KEEPALIVE const char* gw_object(const char* path) {
+  static std::string s;
+  nlohmann::json j{{"found", false}};
+  host::SceneObject* o = theGame ? theGame->game->engine.scene.find(path) : nullptr;
+  if (o) {
+    const host::Vec3 p = o->transform().position();
+    const host::Quat q = o->transform().rotation();
+    j = {{"found", true}, {"active", o->activeInHierarchy()}, {"position", {p.x, p.y, p.z}},
+         {"rotation", {q.w, q.x, q.y, q.z}}, {"children", nlohmann::json::array()}};
+    for (const auto& c : o->children()) j["children"].push_back(c->name());
+    if (const host::RectTransform* r = o->getComponent<host::RectTransform>()) {
+      const double ratio = std::max(emscripten_get_device_pixel_ratio(), 0.5);
+      const host::Vec2 c = r->worldCenter();
+      const host::Vec3 scale = o->transform().lossyScale();
+      const float height = theGame->window->drawableSize().y;
+      j["x"] = c.x / ratio;
+      j["y"] = (height - c.y) / ratio;
+      j["w"] = r->size().x * std::abs(scale.x) / ratio;
+      j["h"] = r->size().y * std::abs(scale.y) / ratio;
+    }
+  }
+  s = j.dump();
+  return s.c_str();
+}
+// The path of the UI element a finger at CSS pixel (x, y) would press, or "".
+EMSCRIPTEN_KEEPALIVE const char* gw_hit(float x, float y) {
+  static std::string s;
+  s.clear();
+  if (!theGame) return "";
+  const double ratio = std::max(emscripten_get_device_pixel_ratio(), 0.5);
+  const float height = theGame->window->drawableSize().y;
+  const host::Vec2 at(static_cast<float>(x * ratio), static_cast<float>(height - y * ratio));
+  if (host::SceneObject* o = theGame->game->ui->ui.hitTest(at)) s = o->path();
+  return s.c_str();
+}
+EMSCRIPTEN_KEEPALIVE float gw_axis(const char* name) {
+  return theGame ? theGame->game->ui->input.axis(name) : 0.0f;
 }
 EMSCRIPTEN_KEEPALIVE int gw_frames_drawn() { return theGame ? static_cast<int>(theGame->window->framesDrawn()) : 0; }
 // "<width>x<height>" of the drawable in pixels.

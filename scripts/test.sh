@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the development preset and runs every test: unit, scenario and slow.
+# Builds the development preset and the browser build, then runs every test:
+# unit, scenario, slow and the browser's (which skip without a browser build).
 # Usage: scripts/test.sh [ctest arguments, e.g. -L unit]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" dev
+"$root/scripts/web.sh" build
 cd "$root"
 ctest --preset dev "$@"
 # Under root, the tests that skip there run once more as an unprivileged user.
