@@ -17,7 +17,7 @@ bool AudioOut::open(std::string& error) {
   SDL_AudioSpec want{}, have{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
-  want.channels = 1;
+  want.channels = 2;  // sources are panned between left and right
   want.samples = 1024;
   want.callback = &AudioOut::callback;
   want.userdata = this;
@@ -27,6 +27,7 @@ bool AudioOut::open(std::string& error) {
     return false;
   }
   sampleRate_ = have.freq;
+  channels_ = have.channels;  // SDL converts to the device's own layout
   mixer_.setRealtime(true);
   SDL_PauseAudioDevice(device_, 0);
   return true;
@@ -38,8 +39,10 @@ void AudioOut::setMuted(bool muted) {
 
 void AudioOut::callback(void* self, Uint8* stream, int bytes) {
   auto* out = static_cast<AudioOut*>(self);
-  out->mixer_.render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)),
-                     out->sampleRate_);
+  auto* samples = reinterpret_cast<float*>(stream);
+  const int floats = bytes / static_cast<int>(sizeof(float));
+  if (out->channels_ == 2) out->mixer_.renderStereo(samples, floats / 2, out->sampleRate_);
+  else out->mixer_.render(samples, floats, out->sampleRate_);
 }
 
 }  // namespace render

@@ -30,6 +30,7 @@ class AudioOut {
   host::AudioMixer& mixer_;
   SDL_AudioDeviceID device_ = 0;
   int sampleRate_ = 48000;
+  int channels_ = 2;
 };
 
 }  // namespace render

@@ -17,7 +17,13 @@ void AudioListener::setPause(bool paused) { mixer().setPaused(paused); }
 float AudioListener::volume() const { return mixer().masterVolume(); }
 void AudioListener::setVolume(float volume) { mixer().setMasterVolume(volume); }
 
-void AudioListener::onEnable() { mixer().setListenerEnabled(true); }
-void AudioListener::onDisable() { mixer().setListenerEnabled(false); }
+void AudioListener::onEnable() {
+  mixer().setListenerEnabled(true);
+  scene().audio().listener = this;
+}
+void AudioListener::onDisable() {
+  mixer().setListenerEnabled(false);
+  if (scene().audio().listener.get() == this) scene().audio().listener = nullptr;
+}
 
 }  // namespace host

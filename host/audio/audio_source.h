@@ -6,7 +6,11 @@
 //  - stop() silences both; disabling the source or its object stops it too;
 //  - with playOnAwake, enabling the source plays its clip (a motor sound that
 //    is switched on with its source).
-// Volume is 0..1 and applies at once to what is playing.
+// Volume is 0..1 and applies at once to what is playing; pitch is the
+// playback rate (an engine revs by raising it).
+// A spatial source is placed from the listener every frame: full volume
+// within minDistance, fading to silence at maxDistance, and panned by which
+// side of the listener it is on. A plain source (music, clicks) is centred.
 #include <vector>
 
 #include "host/audio/mixer.h"
@@ -27,6 +31,23 @@ class AudioSource : public Component {
   void setLoop(bool loop);
   bool playOnAwake() const { return playOnAwake_; }
   void setPlayOnAwake(bool on) { playOnAwake_ = on; }
+  float pitch() const { return pitch_; }
+  void setPitch(float pitch);
+  // A share of the volume set by what drives the sound (an engine's load),
+  // kept apart from the volume the player's settings give the source.
+  float intensity() const { return intensity_; }
+  void setIntensity(float share);
+  bool spatial() const { return spatial_; }
+  void setSpatial(bool on) { spatial_ = on; }
+  float minDistance = 4.0f;
+  float maxDistance = 60.0f;
+
+  // The pan and the distance gain the source would have now.
+  struct Placement {
+    float pan = 0.0f;
+    float gain = 1.0f;
+  };
+  Placement placement() const;
 
   void play();
   void playOneShot(const ClipRef& clip, float volumeScale = 1.0f);
@@ -39,6 +60,7 @@ class AudioSource : public Component {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  void lateUpdate() override;
 
  private:
   friend void registerAudioKinds(Registry&);
@@ -49,11 +71,15 @@ class AudioSource : public Component {
   AudioMixer* mixer() const;
   ClipPtr clipNamed(const ClipRef& ref) const;
   void dropFinished() const;
+  void place(VoiceId voice) const;
 
   ClipRef clip_;
   float volume_ = 1.0f;
   bool loop_ = false;
   bool playOnAwake_ = true;
+  float pitch_ = 1.0f;
+  float intensity_ = 1.0f;
+  bool spatial_ = false;
   VoiceId voice_ = 0;
   mutable std::vector<Shot> shots_;
 };

@@ -51,6 +51,19 @@ void AudioMixer::setLoop(VoiceId id, bool loop) {
   if (Voice* v = find(id)) v->loop = loop;
 }
 
+void AudioMixer::setPitch(VoiceId id, float pitch) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(id)) v->pitch = std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 4.0f) : 1.0f;
+}
+
+void AudioMixer::setPlacement(VoiceId id, float pan, float gain) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = find(id)) {
+    v->pan = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    v->gain = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 0.0f;
+  }
+}
+
 void AudioMixer::setPaused(bool paused) {
   std::lock_guard lock(mutex_);
   paused_ = paused;
@@ -90,7 +103,7 @@ void AudioMixer::advanceLocked(double seconds) {
   if (paused_ || seconds <= 0.0) return;
   for (Voice& v : voices_) {
     const double len = v.clip->length();
-    v.position += seconds;
+    v.position += seconds * v.pitch;
     if (v.position < len) continue;
     v.position = v.loop ? std::fmod(v.position, len) : len;
   }
@@ -104,22 +117,35 @@ void AudioMixer::advanceTo(double now) {
   if (!realtime_) advanceLocked(dt);
 }
 
-void AudioMixer::render(float* out, int frames, int sampleRate) {
-  std::fill(out, out + frames, 0.0f);
+void AudioMixer::render(float* out, int frames, int sampleRate) { mix(out, frames, sampleRate, 1); }
+
+void AudioMixer::renderStereo(float* out, int frames, int sampleRate) { mix(out, frames, sampleRate, 2); }
+
+void AudioMixer::mix(float* out, int frames, int sampleRate, int channels) {
+  std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
   std::lock_guard lock(mutex_);
   if (paused_ || sampleRate <= 0) return;
-  const float gain = listener_ ? master_ : 0.0f;
+  const float master = listener_ ? master_ : 0.0f;
   for (const Voice& v : voices_) {
     const AudioClip& c = *v.clip;
-    const double step = static_cast<double>(c.sampleRate) / sampleRate;
+    const double step = static_cast<double>(c.sampleRate) / sampleRate * v.pitch;
     double pos = v.position * c.sampleRate;
     const double n = static_cast<double>(c.samples.size());
-    for (int i = 0; i < frames; ++i, pos += step) {
+    const float g = v.volume * v.gain * master;
+    // Equal power across the field: a centred voice gives each side 0.707 of
+    // itself, a hard-panned one all to its side; mono hears the whole voice.
+    const float angle = (v.pan + 1.0f) * 0.25f * 3.14159265f;
+    const float left = channels == 2 ? g * std::cos(angle) : g;
+    const float right = g * std::sin(angle);
+    float* o = out;
+    for (int i = 0; i < frames; ++i, pos += step, o += channels) {
       if (pos >= n) {
         if (!v.loop) break;
         pos = std::fmod(pos, n);
       }
-      out[i] += c.samples[static_cast<std::size_t>(pos)] * v.volume * gain;
+      const float s = c.samples[static_cast<std::size_t>(pos)];
+      o[0] += s * left;
+      if (channels == 2) o[1] += s * right;
     }
   }
   advanceLocked(static_cast<double>(frames) / sampleRate);

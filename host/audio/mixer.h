@@ -1,6 +1,7 @@
 #pragma once
 // The mixer: every sound that is playing (a voice: a clip, a position, a
-// volume, looping or not), the listener's pause and volume.
+// volume, looping or not, a pitch, and where it sits: a pan from left to
+// right and a gain for its distance), the listener's pause and volume.
 //
 // Two ways to move time, one per kind of run:
 //  - headless (the default): voices advance with the game's unscaled time,
@@ -28,6 +29,11 @@ class AudioMixer {
   double position(VoiceId id) const;
   void setVolume(VoiceId id, float volume);
   void setLoop(VoiceId id, bool loop);
+  // Playback rate: 2 plays an octave up and twice as fast (0.05 to 4).
+  void setPitch(VoiceId id, float pitch);
+  // Where the voice sits: pan -1 (left) to 1 (right), and a gain in [0, 1]
+  // for its distance from the listener.
+  void setPlacement(VoiceId id, float pan, float gain);
 
   // The listener: paused voices keep their place; volume scales everything.
   void setPaused(bool paused);
@@ -42,6 +48,8 @@ class AudioMixer {
   void advanceTo(double now);
   // Realtime: mixes `frames` mono samples at `sampleRate` into `out` (overwritten).
   void render(float* out, int frames, int sampleRate);
+  // The same in stereo: `frames` left-right pairs into `out` (2 * frames floats).
+  void renderStereo(float* out, int frames, int sampleRate);
 
   std::size_t voiceCount() const;
 
@@ -52,7 +60,12 @@ class AudioMixer {
     double position;
     float volume;
     bool loop;
+    float pitch = 1.0f;
+    float pan = 0.0f;
+    float gain = 1.0f;
   };
+  // Mixes into `out` with `channels` 1 or 2 interleaved.
+  void mix(float* out, int frames, int sampleRate, int channels);
   Voice* find(VoiceId id);
   const Voice* find(VoiceId id) const;
   void advanceLocked(double seconds);

@@ -12,6 +12,10 @@ void registerAudioKinds(Registry& r) {
       .field("volume", &AudioSource::volume_, kOptional)
       .field("loop", &AudioSource::loop_, kOptional)
       .field("playOnAwake", &AudioSource::playOnAwake_, kOptional)
+      .field("pitch", &AudioSource::pitch_, kOptional)
+      .field("spatial", &AudioSource::spatial_, kOptional)
+      .field("minDistance", &AudioSource::minDistance, kOptional)
+      .field("maxDistance", &AudioSource::maxDistance, kOptional)
       .op("Play", &AudioSource::play)
       .op("Stop", &AudioSource::stop);
   r.add<AudioListener>("AudioListener");

@@ -1,10 +1,10 @@
 #pragma once
-// Clips the game makes itself, so it has sound without audio files:
-//   "click"    a short percussive tick (buttons)
-//   "engine"   a rough low hum that loops seamlessly (motors)
-//   "music"    a slow four-chord loop (menus, background)
-//   "complete" a rising three-note chime (success)
-// The same name always gives the same samples.
+// Clips the game makes itself, so it has sound without audio files: screens
+// ("click", "complete", "gameover", "music" for the menus, the quieter
+// "music_level"), machines ("engine", "startup", "shutdown", "hydraulic",
+// "clank", "beep", "churn", "trolley") and work ("dig", "pour", "splash",
+// "crack", "thud", "lift", "tailgate"); host/audio/synth_sounds.h says what
+// each is. The same name always gives the same samples.
 #include <string_view>
 #include <vector>
 

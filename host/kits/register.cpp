@@ -1,15 +1,18 @@
 #include "host/kits/register.h"
 
+#include "host/audio/audio_source.h"
 #include "host/kits/animation_player.h"
 #include "host/kits/camera.h"
 #include "host/kits/camera_rig.h"
-#include "host/kits/chase_camera.h"
 #include "host/kits/character_controller.h"
+#include "host/kits/chase_camera.h"
+#include "host/kits/engine_sound.h"
 #include "host/kits/fracturable.h"
 #include "host/kits/free_look_rig.h"
 #include "host/kits/hydraulic_cylinder.h"
 #include "host/kits/mesh_collider.h"
 #include "host/kits/mesh_renderer.h"
+#include "host/kits/motion_sound.h"
 #include "host/kits/particle_system.h"
 #include "host/kits/step_smoothing.h"
 #include "host/kits/tween_animation.h"
@@ -101,6 +104,20 @@ void machines(Registry& r) {
       .field("axle", &WheelSpin::axle, kOptional)
       .field("machine", &WheelSpin::machine, kOptional);
   r.add<StepSmoothing>("StepSmoothing");
+  r.add<EngineSound>("EngineSound")
+      .field("engine", &EngineSound::engine)
+      .field("tracks", &EngineSound::tracks, kOptional)
+      .field("reverseBeep", &EngineSound::reverseBeep, kOptional)
+      .field("startClip", &EngineSound::startClip, kOptional)
+      .field("stopClip", &EngineSound::stopClip, kOptional)
+      .field("idlePitch", &EngineSound::idlePitch, kOptional)
+      .field("fullPitch", &EngineSound::fullPitch, kOptional)
+      .field("idleShare", &EngineSound::idleShare, kOptional)
+      .field("topSpeed", &EngineSound::topSpeed, kOptional);
+  r.add<MotionSound>("MotionSound")
+      .field("sound", &MotionSound::sound)
+      .field("parts", &MotionSound::parts)
+      .field("holdSeconds", &MotionSound::holdSeconds, kOptional);
   r.add<HydraulicCylinder>("HydraulicCylinder")
       .field("rodEnd", &HydraulicCylinder::rodEnd)
       .field("base", &HydraulicCylinder::base, kOptional)
