@@ -1,0 +1,17 @@
+#include "flow/panel_sound.h"
+
+#include "flow/progress.h"
+#include "host/audio/audio_source.h"
+#include "host/engine/engine.h"
+#include "host/scene/scene_object.h"
+
+namespace groundworks {
+
+void PanelSound::onEnable() {
+  host::AudioSource* source = object().getComponent<host::AudioSource>();
+  if (!source || clip.empty()) return;
+  source->setVolume(progress::soundVolume(engine().prefs));
+  source->playOneShot(clip);
+}
+
+}  // namespace groundworks
