@@ -4,6 +4,7 @@
 // on-screen stick at its rim) reaching exactly +-1.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "host/input/bindings.h"
@@ -13,6 +14,7 @@
 #include "machines/cran_controller.h"
 #include "machines/excavator_control.h"
 #include "machines/freak_manager.h"
+#include "machines/mobile_tower_crane.h"
 #include "tests/host/ui/ui_fixture.h"
 #include "tests/machines/machine_world.h"
 
@@ -26,6 +28,8 @@ struct Relay : MachineWorld {
   CranController& crane = craneObject.addComponent<CranController>();
   host::SceneObject& excavatorObject = held("Excavator");
   ExcavatorControl& excavator = excavatorObject.addComponent<ExcavatorControl>();
+  host::SceneObject& mobileObject = held("MobileTowerCrane");
+  MobileTowerCrane& mobile = mobileObject.addComponent<MobileTowerCrane>();
   host::SceneObject& relayObject = held("TouchControls");
   FreakManager& relay = relayObject.addComponent<FreakManager>();
 
@@ -55,39 +59,33 @@ TEST(AxisRelay, OnlyFullDeflectionGivesACommand) {
 }
 
 TEST(AxisRelay, EachAxisWritesItsOwnCommand) {
-  const struct {
+  // Every command field the relay writes, and the axis that writes it.
+  struct Field {
     const char* axis;
-    int ExcavatorControl::*excavatorField;
-    int CranController::*craneField;
-  } cases[] = {
-      {"ExcvatorHor", &ExcavatorControl::StateBody, nullptr},
-      {"ExcvatorVer", &ExcavatorControl::StateLBow, nullptr},
-      {"ArmHandVer", &ExcavatorControl::StateArm, nullptr},
-      {"ArmHandHor", &ExcavatorControl::StateHand, nullptr},
-      {"SCranRotateHor", nullptr, &CranController::StateRotatPart},
-      {"SCranRotateVer", nullptr, &CranController::StateScroll},
+    std::function<int&(Relay&)> of;
   };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.axis);
+  const Field fields[] = {
+      {"ExcvatorHor", [](Relay& r) -> int& { return r.excavator.StateBody; }},
+      {"ExcvatorVer", [](Relay& r) -> int& { return r.excavator.StateLBow; }},
+      {"ArmHandVer", [](Relay& r) -> int& { return r.excavator.StateArm; }},
+      {"ArmHandHor", [](Relay& r) -> int& { return r.excavator.StateHand; }},
+      {"SCranRotateHor", [](Relay& r) -> int& { return r.crane.StateRotatPart; }},
+      {"SCranRotateVer", [](Relay& r) -> int& { return r.crane.StateScroll; }},
+      {"MobilerCranRH", [](Relay& r) -> int& { return r.mobile.StateBody; }},
+      {"MobilerCraneRV", [](Relay& r) -> int& { return r.mobile.StateLBow; }},
+      {"MobilerCraneLH", [](Relay& r) -> int& { return r.mobile.StateExtexShrink; }},
+      {"MobilerCraneLV", [](Relay& r) -> int& { return r.mobile.DownUpStat; }},
+  };
+  for (const Field& pushed : fields) {
+    SCOPED_TRACE(pushed.axis);
     Relay r;
     r.relay.Crane = &r.crane;
     r.relay.excavator = &r.excavator;
+    r.relay.mobilerTowerCrane = &r.mobile;
     r.wake();
-    r.input.setAxis(k.axis, -1.0f);
+    r.input.setAxis(pushed.axis, -1.0f);
     r.frame();
-    int moved = 0;
-    for (int ExcavatorControl::*f : {&ExcavatorControl::StateBody, &ExcavatorControl::StateLBow,
-                                     &ExcavatorControl::StateArm, &ExcavatorControl::StateHand}) {
-      const int want = f == k.excavatorField ? -1 : 0;
-      EXPECT_EQ(r.excavator.*f, want);
-      moved += r.excavator.*f != 0;
-    }
-    for (int CranController::*f : {&CranController::StateRotatPart, &CranController::StateScroll}) {
-      const int want = f == k.craneField ? -1 : 0;
-      EXPECT_EQ(r.crane.*f, want);
-      moved += r.crane.*f != 0;
-    }
-    EXPECT_EQ(moved, 1);
+    for (const Field& f : fields) EXPECT_EQ(f.of(r), &f == &pushed ? -1 : 0) << f.axis;
   }
 }
 

@@ -122,7 +122,9 @@ TEST(PlacingObjects, AtLevelNineAFinishedListOpensTheNextGroup) {
     ASSERT_EQ(p.placing.count, kPieces);
     EXPECT_EQ(p.placing.placing, 1);
     EXPECT_TRUE(p.placer.activeSelf());
-    if (hook) EXPECT_FALSE(hook->isPick);
+    if (hook) {
+      EXPECT_FALSE(hook->isPick);
+    }
     EXPECT_EQ(p.count("Calling and placing count is 0"), 1);
     EXPECT_EQ(p.count("Placing count: 1"), 1);
     EXPECT_TRUE(p.group[0]->activeSelf());
