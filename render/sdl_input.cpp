@@ -82,17 +82,34 @@ host::Vec2 SdlInput::screenPoint(int x, int y, float windowToPixels, float scree
 
 bool SdlInput::handle(const SDL_Event& e, float windowToPixels, float screenHeight) {
   switch (e.type) {
+    case SDL_MOUSEWHEEL:
+      input_.zoom(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+      return true;
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_RIGHT) {
+        orbiting_ = true;
+        orbitFrom_ = screenPoint(e.button.x, e.button.y, windowToPixels, screenHeight);
+        return true;
+      }
       if (e.button.button != SDL_BUTTON_LEFT || fingerDown_) return false;
       fingerDown_ = true;
       finger_ = screenPoint(e.button.x, e.button.y, windowToPixels, screenHeight);
       input_.pointerDown(finger_);
       return true;
     case SDL_MOUSEMOTION:
+      if (orbiting_) {
+        const host::Vec2 at = screenPoint(e.motion.x, e.motion.y, windowToPixels, screenHeight);
+        input_.orbit(at - orbitFrom_);
+        orbitFrom_ = at;
+      }
       finger_ = screenPoint(e.motion.x, e.motion.y, windowToPixels, screenHeight);
       input_.pointerMove(finger_);
       return true;
     case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_RIGHT) {
+        orbiting_ = false;
+        return true;
+      }
       if (e.button.button != SDL_BUTTON_LEFT || !fingerDown_) return false;
       fingerDown_ = false;
       finger_ = screenPoint(e.button.x, e.button.y, windowToPixels, screenHeight);
@@ -171,6 +188,7 @@ void SdlInput::releaseAll() {
       input_.keyUp(name);
       down = false;
     }
+  orbiting_ = false;
   if (fingerDown_) {
     fingerDown_ = false;
     input_.pointerUp(finger_);

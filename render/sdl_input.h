@@ -6,7 +6,8 @@
 // are the names of the binding table; game controllers by the table's stick
 // and button names ("LeftX", "RightY", "PadA", "PadRightShoulder"), both
 // sticks at once. Triggers are sticks and, pressed past half way, buttons
-// ("PadLeftTrigger", "PadRightTrigger").
+// ("PadLeftTrigger", "PadRightTrigger"). A drag with the right button held
+// orbits the camera and the wheel zooms it (Input::orbit, Input::zoom).
 #include <SDL.h>
 
 #include <filesystem>
@@ -64,6 +65,8 @@ class SdlInput {
   bool fingerDown_ = false;
   host::Vec2 finger_{0.0f};
   bool triggerHeld_[2] = {false, false};
+  bool orbiting_ = false;  // the right button is down: its drag orbits the view
+  host::Vec2 orbitFrom_{0.0f};
 };
 
 }  // namespace render

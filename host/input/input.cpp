@@ -44,6 +44,15 @@ void Input::pointerUp(Vec2 p, int finger) {
   queue([this, p, finger] { if (Ui* ui = Ui::of(engine_)) ui->finger(finger).release(p); });
 }
 
+void Input::orbit(Vec2 pixels) {
+  if (!std::isfinite(pixels.x) || !std::isfinite(pixels.y)) return;
+  queue([this, pixels] { orbit_ += pixels; });
+}
+void Input::zoom(float steps) {
+  if (!std::isfinite(steps)) return;
+  queue([this, steps] { zoom_ += steps; });
+}
+
 void Input::queue(std::function<void()> action) { queue_.push_back(std::move(action)); }
 
 void Input::process() {
@@ -51,6 +60,8 @@ void Input::process() {
   std::vector<std::function<void()>> now;
   now.swap(queue_);
   pressed_.clear();
+  orbit_ = Vec2(0.0f);
+  zoom_ = 0.0f;
   for (auto& a : now) a();
   std::vector<Ref<HeldButton>> buttons = heldButtons_;
   for (const Ref<HeldButton>& r : buttons)

@@ -49,6 +49,14 @@ class Input final : public InputSystem {
   void pointerDown(Vec2 screen, int finger = 0);
   void pointerMove(Vec2 screen, int finger = 0);
   void pointerUp(Vec2 screen, int finger = 0);
+  // The view's own gestures: a drag that orbits the camera (pixels; the
+  // right mouse button, a second finger) and zoom steps (the wheel, a pinch;
+  // positive zooms in). Queued like the rest; each frame reads what came in
+  // that frame's input phase.
+  void orbit(Vec2 pixels);
+  void zoom(float steps);
+  Vec2 orbitDelta() const { return orbit_; }
+  float zoomDelta() const { return zoom_; }
   // Any other action for the input phase (scenario steps).
   void queue(std::function<void()> action);
 
@@ -117,6 +125,8 @@ class Input final : public InputSystem {
   std::set<std::string, std::less<>> inverted_;
   std::string pattern_;
   float deadZone_ = -1.0f;
+  Vec2 orbit_{0.0f};
+  float zoom_ = 0.0f;
 };
 
 }  // namespace host

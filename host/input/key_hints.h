@@ -24,7 +24,7 @@ class KeyHints : public Component {
   Ref<Text> strip;
   Ref<SceneObject> allPanel;
   Ref<Text> allText;
-  std::string tail = "Esc pause   H all keys";
+  std::string tail = "C view   Esc pause   H all keys";
   std::vector<std::string> showAll{"H"};
 
   void update() override;

@@ -4,6 +4,7 @@
 #include "host/kits/animation_player.h"
 #include "host/kits/camera.h"
 #include "host/kits/camera_rig.h"
+#include "host/kits/camera_view.h"
 #include "host/kits/character_controller.h"
 #include "host/kits/chase_camera.h"
 #include "host/kits/engine_sound.h"
@@ -61,6 +62,27 @@ void cameras(Registry& r) {
       .field("motors", &CameraRigController::motors, kOptional)
       .field("followRate", &CameraRigController::followRate, kOptional)
       .op("setAnchor", &CameraRigController::setAnchorObject);
+  using V = CameraView;
+  r.add<V>("CameraView")
+      .field("camera", &V::camera)
+      .field("degreesPerPixel", &V::degreesPerPixel)
+      .field("zoomPerStep", &V::zoomPerStep)
+      .field("minZoom", &V::minZoom)
+      .field("maxZoom", &V::maxZoom)
+      .field("minPitch", &V::minPitch)
+      .field("maxPitch", &V::maxPitch)
+      .field("cabOffset", &V::cabOffset)
+      .field("cabYaw", &V::cabYaw)
+      .field("cabPitch", &V::cabPitch)
+      .field("clipMargin", &V::clipMargin)
+      .field("returnDelay", &V::returnDelay)
+      .field("returnRate", &V::returnRate)
+      .field("view", &V::view)
+      .field("yaw", &V::yaw)
+      .field("pitch", &V::pitch)
+      .field("zoom", &V::zoom)
+      .op("CycleView", &V::CycleView)
+      .op("ResetView", &V::ResetView);
   r.add<FreeLookCameraRig>("FreeLookCameraRig")
       .field("target", &FreeLookCameraRig::target, kOptional)
       .field("closestDistance", &FreeLookCameraRig::closestDistance, kOptional)

@@ -23,7 +23,7 @@ enum class DependencyStatus : int;  // host/services/analytics.h
 // Expectations come last: from ExpectStore on, a step that holds is logged.
 enum class StepKind {
   Wait, WaitScene, WaitActive, WaitLog, WaitEvent, WaitField, WaitValue,
-  Click, Press, Release, SetAxes, Drag, HoldStick, KeyDown, KeyUp,
+  Click, Press, Release, SetAxes, Drag, HoldStick, KeyDown, KeyUp, Orbit, Zoom,
   Call, Set, MoveTo, LoadScene, SetTimeScale, Read,
   ExpectStore, ExpectField, ExpectActive, ExpectEvent, ExpectNoEvent, ExpectValue, ExpectElapsed,
 };

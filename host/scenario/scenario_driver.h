@@ -7,6 +7,8 @@
 // return (with `error` saying why) fails the step.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace host {
 
 class ScenarioUi {
@@ -30,6 +32,14 @@ class ScenarioUi {
   virtual bool setAxis(const std::string& name, float value, std::string& error) = 0;
   // A key (or gamepad button) goes down or up, by its name in the binding
   // table ("Escape", "W", "PadA"), as the window would send it.
+  // The view's gestures: an orbit drag of [x, y] pixels (null: none), and
+  // zoom steps (positive in), as the right mouse button and the wheel give.
+  virtual bool view(const nlohmann::json& pixels, float zoomSteps, std::string& error) {
+    (void)pixels;
+    (void)zoomSteps;
+    error = "this UI has no view gestures";
+    return false;
+  }
   virtual bool key(const std::string& name, bool down, std::string& error) {
     (void)name;
     (void)down;

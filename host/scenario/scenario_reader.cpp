@@ -39,6 +39,8 @@ const std::vector<StepShape>& shapes() {
       {StepKind::HoldStick, "holdStick", {"path", "deflection", "seconds"}, {}},
       {StepKind::KeyDown, "keyDown", {"key"}, {}},
       {StepKind::KeyUp, "keyUp", {"key"}, {}},
+      {StepKind::Orbit, "orbit", {"by"}, {}},
+      {StepKind::Zoom, "zoom", {"by"}, {}},
       {StepKind::Call, "call", {"op"}, {"path", "kind", "arg"}},
       {StepKind::Set, "set", {"field", "value"}, {"path", "kind"}},
       {StepKind::MoveTo, "moveTo", {"path", "marker"}, {}},
@@ -96,13 +98,18 @@ bool readStep(const json& step, int index, ScenarioStep& out, ScenarioFileError&
                   f.text("scene", out.scene) && f.text("path", out.path) &&
                   f.text("kind", out.componentKind) && f.text("field", out.field) &&
                   f.text("op", out.operation) && f.text("onto", out.onto) &&
-                  f.text("marker", out.marker) && f.text("key", out.key) && f.text("text", out.text) &&
+                  f.text("marker", out.marker) && f.text("key", out.key) && f.any("by", out.value, out.hasValue) && f.text("text", out.text) &&
                   f.flag("contains", out.contains) && f.flag("active", out.active) &&
                   f.text("type", out.eventType) && f.object("match", out.match) &&
                   f.count("count", out.count) && f.count("sameAs", out.sameAs) && f.flag("differs", out.differs) && f.any("value", out.value, out.hasValue) &&
                   f.any("arg", out.value, out.hasValue) && f.numbers("axes", out.values) &&
                   f.object("values", out.values) && reader::checkValueFields(step, out, f);
   if (!ok) return false;
+  if (out.kind == StepKind::Zoom && !(out.value.is_number() && std::isfinite(out.value.get<double>())))
+    return f.fail("by", "expected a number of zoom steps (positive zooms in)");
+  if (out.kind == StepKind::Orbit &&
+      !(out.value.is_array() && out.value.size() == 2 && out.value[0].is_number() && out.value[1].is_number()))
+    return f.fail("by", "expected [x, y] pixels of a drag");
   const bool needsTarget = out.kind == StepKind::Call || out.kind == StepKind::Set ||
                            out.kind == StepKind::WaitField || out.kind == StepKind::ExpectField ||
                            (out.kind == StepKind::Read && !out.field.empty());

@@ -151,6 +151,8 @@ Status Runner::poll(const ScenarioStep& s, std::uint64_t elapsed, std::uint64_t 
     case StepKind::Drag:
     case StepKind::KeyDown:
     case StepKind::KeyUp:
+    case StepKind::Orbit:
+    case StepKind::Zoom:
       return ui(s);
     case StepKind::HoldStick:
       return holdStick(s, elapsed, limit);
@@ -247,6 +249,8 @@ Status Runner::ui(const ScenarioStep& s) {
     case StepKind::Drag: ok = ctx_.ui->drag(s.path, s.onto, err); break;
     case StepKind::KeyDown: ok = ctx_.ui->key(s.key, true, err); break;
     case StepKind::KeyUp: ok = ctx_.ui->key(s.key, false, err); break;
+    case StepKind::Orbit: ok = ctx_.ui->view(s.value, 0.0f, err); break;
+    case StepKind::Zoom: ok = ctx_.ui->view(nlohmann::json(), s.value.get<float>(), err); break;
     case StepKind::SetAxes:
       for (auto it = s.values.begin(); ok && it != s.values.end(); ++it)
         ok = ctx_.ui->setAxis(it.key(), it.value().get<float>(), err);

@@ -135,6 +135,18 @@ bool PointerScenarioUi::setAxis(const std::string& name, float value, std::strin
   return true;
 }
 
+bool PointerScenarioUi::view(const nlohmann::json& pixels, float zoomSteps, std::string& error) {
+  if (!pixels.is_null()) {
+    if (!pixels.is_array() || pixels.size() != 2 || !pixels[0].is_number() || !pixels[1].is_number()) {
+      error = "an orbit needs [x, y] pixels";
+      return false;
+    }
+    input_.orbit({pixels[0].get<float>(), pixels[1].get<float>()});
+  }
+  if (zoomSteps != 0.0f) input_.zoom(zoomSteps);
+  return true;
+}
+
 bool PointerScenarioUi::key(const std::string& name, bool down, std::string& error) {
   if (name.empty()) {
     error = "a key needs a name";

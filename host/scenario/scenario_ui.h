@@ -25,6 +25,7 @@ class PointerScenarioUi final : public ScenarioUi {
   void liftFinger() override;
   bool setAxis(const std::string& name, float value, std::string& error) override;
   bool key(const std::string& name, bool down, std::string& error) override;
+  bool view(const nlohmann::json& pixels, float zoomSteps, std::string& error) override;
 
  private:
   SceneObject* element(const std::string& path, std::string& error) const;
