@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/engine/engine.h"
+#include "host/kits/camera_rig.h"
+#include "host/kits/camera_view.h"
 #include "host/services/preferences.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
@@ -89,6 +91,73 @@ TEST(WindowControls, HShowsEveryKeyAndHidesThemAgain) {
   w.key(SDLK_h, false);
   w.frames(2);
   EXPECT_FALSE(all.activeInHierarchy());
+}
+
+void rightButton(bool down, SDL_Point at) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_RIGHT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = at.x;
+  e.button.y = at.y;
+  SDL_PushEvent(&e);
+}
+
+void wheel(int notches) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = notches;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&e);
+}
+
+// A drag with the right button turns the camera about the machine, the
+// wheel brings it nearer; the rig and what it follows stay as they were.
+TEST(WindowControls, TheRightMouseButtonOrbitsAndTheWheelZooms) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  openLogYard(w, 0);
+  host::SceneObject& rigObject = at(w, "CameraRig");
+  const host::CameraRigController& rig = *rigObject.getComponent<host::CameraRigController>();
+  const host::CameraView& view = *rigObject.getComponent<host::CameraView>();
+  host::Transform& camera = at(w, "CameraRig/MainCamera").transform();
+  host::SceneObject& machine = at(w, "Levels/M1_L4_LogYard/Machine");
+  ASSERT_EQ(rig.anchor.get(), &machine.transform());
+  const host::Vec3 aim = rig.aimPoint();
+  const host::Vec3 rigAt = rigObject.transform().position();
+  const host::Vec3 before = camera.position();
+  const Image8 first = w.shoot();
+
+  rightButton(true, {640, 400});
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.state = SDL_BUTTON_RMASK;
+  move.motion.x = 840;
+  move.motion.y = 400;
+  SDL_PushEvent(&move);
+  w.frames(1);
+  rightButton(false, {840, 400});
+  w.frames(1);
+  EXPECT_GT(view.yaw, 20.0f) << "a drag to the right turns the view";
+  EXPECT_EQ(rig.anchor.get(), &machine.transform()) << "the rig follows the same machine";
+  EXPECT_LT(glm::distance(rigObject.transform().position(), rigAt), 0.05f) << "the rig itself stays";
+  const host::Vec3 turned = camera.position();
+  EXPECT_GT(glm::distance(turned, before), 3.0f);
+  EXPECT_NEAR(glm::distance(turned, aim), glm::distance(before, aim), 0.5f) << "round the machine, not away";
+  const host::Vec3 look = glm::normalize(aim - turned);
+  EXPECT_GT(glm::dot(camera.forward(), look), 0.99f) << "still looking at the machine";
+
+  wheel(3);
+  w.frames(1);
+  EXPECT_NEAR(view.zoom, 0.729f, 0.001f);
+  EXPECT_LT(glm::distance(camera.position(), aim), glm::distance(turned, aim) * 0.8f);
+  // The picture changed with the view.
+  const Image8 second = w.shoot();
+  int differing = 0;
+  for (int y = 0; y < second.height; y += 8)
+    for (int x = 0; x < second.width; x += 8)
+      differing += std::abs(first.at(x, y)[1] - second.at(x, y)[1]) > 20 ? 1 : 0;
+  EXPECT_GT(differing, 200);
 }
 
 }  // namespace
