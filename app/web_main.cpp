@@ -8,10 +8,13 @@
 // event log: every log line, scene, store write and analytics event, one
 // JSON object a line, as headless runs write it), gw_frames_drawn(),
 // gw_screen(), gw_object(path) (an object's state, and a UI element's box in
-// the page's CSS pixels, for tests that touch it as a finger would) and
-// gw_hit(x, y) (what a finger there presses) and gw_axis(name). Query options the page passes as arguments: "scenario=FILE"
-// plays a scenario first (the benchmark opens its level so), "nofullscreen"
-// and "nomsaa".
+// the page's CSS pixels, for tests that touch it as a finger would),
+// gw_hit(x, y) (what a finger there presses), gw_axis(name) and
+// gw_frame_stats(reset) (the benchmark's frame times).
+//
+// Query options the page passes as arguments: "scenario=FILE" plays a
+// scenario first (the benchmark opens its level so), "nofullscreen" and
+// "nomsaa".
 #include <emscripten.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 
 #include "app/engine_setup.h"
 #include "host/content/game_settings.h"
+#include "host/engine/profile.h"
 #include "host/input/input.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/rect_transform.h"
@@ -42,6 +46,10 @@ struct WebGame {
   std::unique_ptr<render::WebWindow> window;
   double last = 0.0;
   bool storeDirty = false;
+  // The main thread's time in the game's frames (logic and drawing calls),
+  // since the page last asked for a fresh count (the benchmark).
+  int timedFrames = 0;
+  double frameMs = 0.0, worstMs = 0.0, logicMs = 0.0;
 };
 
 WebGame* theGame = nullptr;
@@ -59,6 +67,12 @@ void frame(void* arg) {
   w.last = now;
   if (w.window->hidden()) return;
   host::runFrame(w.game->engine, dt);
+  const double spent = emscripten_get_now() - now;
+  ++w.timedFrames;
+  w.frameMs += spent;
+  w.worstMs = std::max(w.worstMs, spent);
+  const host::FrameProfile& profile = w.game->engine.profile;
+  w.logicMs += static_cast<double>(profile.total() - profile.of(host::Phase::Draw)) * 1e-6;
   // A store write is on IndexedDB before the next frame: the file first
   // (flush() is a no-op when the frame's end wrote it already), then the copy.
   if (w.storeDirty) {
@@ -152,6 +166,20 @@ EMSCRIPTEN_KEEPALIVE const char* gw_hit(float x, float y) {
 }
 EMSCRIPTEN_KEEPALIVE float gw_axis(const char* name) {
   return theGame ? theGame->game->ui->input.axis(name) : 0.0f;
+}
+// {"frames", "meanMs", "worstMs", "logicMs"} of the main thread's time in
+// the game's frames since the last call with `reset` set (logicMs: all but
+// the draw phase).
+EMSCRIPTEN_KEEPALIVE const char* gw_frame_stats(int reset) {
+  static std::string s;
+  if (!theGame) return "{}";
+  WebGame& w = *theGame;
+  s = nlohmann::json{{"frames", w.timedFrames},
+                     {"meanMs", w.timedFrames ? w.frameMs / w.timedFrames : 0.0},
+                     {"worstMs", w.worstMs},
+                     {"logicMs", w.timedFrames ? w.logicMs / w.timedFrames : 0.0}}.dump();
+  if (reset) w.timedFrames = 0, w.frameMs = 0.0, w.worstMs = 0.0, w.logicMs = 0.0;
+  return s.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int gw_frames_drawn() { return theGame ? static_cast<int>(theGame->window->framesDrawn()) : 0; }
 // "<width>x<height>" of the drawable in pixels.
