@@ -9,12 +9,14 @@
 #include "frontend/next_scene_after.h"
 #include "frontend/privacy_policy.h"
 #include "frontend/settings.h"
+#include "frontend/control_settings.h"
 #include "frontend/splash_scene.h"
 #include "host/audio/audio_source.h"
 #include "host/scene/registry.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "host/ui/slider.h"
+#include "host/ui/text.h"
 
 namespace groundworks {
 namespace {
@@ -69,6 +71,18 @@ void registerSettings(host::Registry& r) {
       .op("SaveSettings", &Settings::SaveSettings)
       .op("ResetSettings", &Settings::ResetSettings)
       .op("CloseSettings", &Settings::CloseSettings);
+  r.add<ControlSettings>("ControlSettings")
+      .field("patternText", &ControlSettings::patternText)
+      .field("invertText", &ControlSettings::invertText)
+      .field("deadZone", &ControlSettings::deadZone)
+      .field("savedNote", &ControlSettings::savedNote)
+      .field("noteSeconds", &ControlSettings::noteSeconds)
+      .field("pattern", &ControlSettings::pattern)
+      .field("invert", &ControlSettings::invert)
+      .op("NextPattern", &ControlSettings::NextPattern)
+      .op("ToggleInvert", &ControlSettings::ToggleInvert)
+      .op("Save", &ControlSettings::Save)
+      .op("SaveQuietly", &ControlSettings::SaveQuietly);
   r.add<PrivacyPolicy>("PrivacyPolicy")
       .op("Agree", &PrivacyPolicy::Agree)
       .op("PrivacyBtn", &PrivacyPolicy::PrivacyBtn)

@@ -10,6 +10,7 @@
 #include "host/ui/rect_transform.h"
 #include "host/ui/scroll_row.h"
 #include "host/ui/slider.h"
+#include "host/ui/slider_value.h"
 #include "host/ui/text.h"
 
 namespace host {
@@ -66,6 +67,10 @@ void registerUiKinds(Registry& r) {
       .field("handleRect", &Slider::handleRect_, kOptional)
       .field("onValueChanged", &Slider::onValueChanged, kOptional)
       .op("SetValue", &Slider::setValue);
+  r.add<SliderValue>("SliderValue")
+      .field("slider", &SliderValue::slider)
+      .field("scale", &SliderValue::scale)
+      .field("suffix", &SliderValue::suffix);
   r.add<ScrollRow>("ScrollRow")
       .field("content", &ScrollRow::content_)
       .field("viewport", &ScrollRow::viewport_, kOptional)
