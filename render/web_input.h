@@ -2,8 +2,7 @@
 // The page's input for the game, from Emscripten's html5 API: every touch
 // is a finger of its own (its touch identifier + 1), so two thumbs drive and
 // work a boom at once; the mouse is finger 0, as on the desktop. Keys come by
-// the names of the binding table ("W", "Left", "Space", "PageDown"): the
-// browser's key names mapped to them (keyName()). Points are turned from the
+// the names of the binding table (render/key_names.h). Points are turned from the
 // canvas's CSS pixels to the drawable's pixels with y up, the UI's screen.
 #include <functional>
 #include <set>
@@ -18,10 +17,6 @@ class Ui;
 }  // namespace host
 
 namespace render {
-
-// The binding table's name for a browser KeyboardEvent's `key` and `code`,
-// or empty for a key the game has no name for.
-std::string keyName(std::string_view key, std::string_view code);
 
 class WebInput {
  public:
