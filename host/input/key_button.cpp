@@ -4,6 +4,8 @@
 #include "host/input/input.h"
 #include "host/scene/scene_object.h"
 #include "host/ui/button.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/scroll_row.h"
 
 namespace host {
 
@@ -17,6 +19,16 @@ void KeyButton::update() {
     button->onClick.raise();
     return;
   }
+}
+
+void RowKeys::update() {
+  Input* input = Input::of(engine());
+  ScrollRow* row = object().getComponent<ScrollRow>();
+  if (!input || !row) return;
+  for (const std::string& k : previous)
+    if (input->takeKeyPress(k)) row->step(-1);
+  for (const std::string& k : next)
+    if (input->takeKeyPress(k)) row->step(1);
 }
 
 void ControlsCover::onEnable() {

@@ -21,6 +21,16 @@ class KeyButton : public Component {
   void update() override;
 };
 
+// RowKeys: on a scrolling row (ScrollRow); its keys slide the row to the
+// previous or next element, while the row is showing.
+class RowKeys : public Component {
+ public:
+  std::vector<std::string> previous{"Left"};
+  std::vector<std::string> next{"Right"};
+
+  void update() override;
+};
+
 // ControlsCover: on a panel that covers the machine controls. While it is
 // active, keys and gamepad sticks do not drive the machines (Input's cover).
 class ControlsCover : public Component {

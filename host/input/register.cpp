@@ -28,6 +28,7 @@ void registerInputKinds(Registry& r) {
       .field("onRelease", &HeldButton::onRelease, kOptional);
   r.add<KeyButton>("KeyButton").field("keys", &KeyButton::keys);
   r.add<ControlsCover>("ControlsCover");
+  r.add<RowKeys>("RowKeys").field("previous", &RowKeys::previous).field("next", &RowKeys::next);
   r.add<KeyHints>("KeyHints")
       .field("strip", &KeyHints::strip, kOptional)
       .field("allPanel", &KeyHints::allPanel, kOptional)

@@ -75,7 +75,9 @@ void registerUiKinds(Registry& r) {
       .field("content", &ScrollRow::content_)
       .field("viewport", &ScrollRow::viewport_, kOptional)
       .field("inertia", &ScrollRow::inertia_, kOptional)
-      .field("decelerationRate", &ScrollRow::decelerationRate_, kOptional);
+      .field("decelerationRate", &ScrollRow::decelerationRate_, kOptional)
+      .field("slideRate", &ScrollRow::slideRate_, kOptional);
+  r.add<CentreOnTap>("CentreOnTap");
   r.add<RectMask2D>("RectMask2D");
   r.add<BoxCollider2D>("BoxCollider2D")
       .field("size", &BoxCollider2D::size_, kOptional)

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/engine/engine.h"
+#include "host/scene/scene_object.h"
+#include "host/ui/button.h"
 #include "host/ui/rect_transform.h"
 
 namespace host {
@@ -57,8 +60,64 @@ float ScrollRow::pixelsToViewport() const {
   return s != 0.0f ? 1.0f / s : 1.0f;
 }
 
+float ScrollRow::centreOffsetOf(const RectTransform& element) const {
+  const RectTransform* v = viewport();
+  if (!v) return contentOffset();
+  Vec3 centre(0.0f);
+  for (const Vec3& p : element.worldCorners()) centre += p * 0.25f;
+  const float x = v->transform().inverseTransformPoint(centre).x;
+  return contentOffset() + (v->localRect().center().x - x);
+}
+
+void ScrollRow::centreOn(const RectTransform& element) {
+  slideTarget_ = centreOffsetOf(element);
+  sliding_ = true;
+  velocity_ = 0.0f;
+}
+
+void ScrollRow::step(int dir) {
+  RectTransform* c = content();
+  if (!c || dir == 0) return;
+  const SceneObject& row = c->object();
+  int nearest = -1;
+  float best = 1e30f;
+  std::vector<const RectTransform*> items;
+  for (const auto& child : row.children()) {
+    const RectTransform* r = child->activeInHierarchy() ? child->getComponent<RectTransform>() : nullptr;
+    if (!r) continue;
+    const float away = std::fabs(centreOffsetOf(*r) - (sliding_ ? slideTarget_ : contentOffset()));
+    if (away < best) {
+      best = away;
+      nearest = static_cast<int>(items.size());
+    }
+    items.push_back(r);
+  }
+  if (nearest < 0) return;
+  const int next = std::clamp(nearest + (dir > 0 ? 1 : -1), 0, static_cast<int>(items.size()) - 1);
+  centreOn(*items[static_cast<std::size_t>(next)]);
+}
+
+void ScrollRow::slide(float dt) {
+  const float before = contentOffset();
+  const float t = std::min(1.0f, dt * slideRate_);
+  setContentOffset(std::fabs(slideTarget_ - before) < 0.5f ? slideTarget_ : before + (slideTarget_ - before) * t);
+  if (std::fabs(contentOffset() - before) < 0.01f) sliding_ = false;  // there, or against an end
+}
+
+void CentreOnTap::onPointerClick(const PointerEvent&) {
+  const Button* button = object().getComponent<Button>();
+  if (!button || !button->isActiveAndEnabled() || button->interactable()) return;
+  const RectTransform* me = object().getComponent<RectTransform>();
+  for (SceneObject* o = object().parent(); o && me; o = o->parent())
+    if (ScrollRow* row = o->getComponent<ScrollRow>()) {
+      row->centreOn(*me);
+      return;
+    }
+}
+
 void ScrollRow::onBeginDrag(const PointerEvent& e) {
   if (!hold_.take(e)) return;
+  sliding_ = false;
   velocity_ = 0.0f;
   dragThisFrame_ = 0.0f;
 }
@@ -75,6 +134,10 @@ void ScrollRow::onEndDrag(const PointerEvent& e) { hold_.letGo(e); }
 void ScrollRow::update() {
   const float dt = engine().clock.unscaledDeltaTime();
   if (dt <= 0.0f) return;
+  if (sliding_ && !hold_.held()) {
+    slide(dt);
+    return;
+  }
   if (hold_.held()) {
     // A smoothed speed of the finger, for the glide after it lifts.
     velocity_ += (dragThisFrame_ / dt - velocity_) * std::min(1.0f, dt * 10.0f);

@@ -29,6 +29,15 @@ class ScrollRow : public Component {
   float velocity() const { return velocity_; }
   bool dragging() const { return hold_.held(); }
 
+  // Slides the row, over a moment, until `element` (inside the content)
+  // stands at the viewport's centre, or the row's end stops it. A drag
+  // takes over.
+  void centreOn(const RectTransform& element);
+  // Slides to the content's next child (dir +1) or previous one (-1) from
+  // the one nearest the centre.
+  void step(int dir);
+  bool sliding() const { return sliding_; }
+
   void onBeginDrag(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
   void onEndDrag(const PointerEvent& e) override;
@@ -45,7 +54,22 @@ class ScrollRow : public Component {
   float decelerationRate_ = 0.135f;
   float velocity_ = 0.0f;      // viewport units per second
   float dragThisFrame_ = 0.0f;
+  float slideRate_ = 10.0f;  // per second, of the way left
+  float slideTarget_ = 0.0f;
+  bool sliding_ = false;
   FingerHold hold_;
+
+  float centreOffsetOf(const RectTransform& element) const;
+  void slide(float dt);
+};
+
+// CentreOnTap: on a button of a scrolling row. A tap on it while its Button
+// is switched on but not interactable (it waits at the row's side) slides the
+// row until it stands at the centre, where the row's trigger areas let it be
+// pressed. A locked (switched-off) button does not move the row.
+class CentreOnTap : public Component {
+ public:
+  void onPointerClick(const PointerEvent& e) override;
 };
 
 }  // namespace host
