@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "host/input/bindings.h"
+
 #include "flow/game_manager.h"
 #include "host/audio/audio_source.h"
 #include "host/engine/engine.h"
@@ -256,6 +258,57 @@ TEST(MobileTowerCrane, TheRelayDrivesItsFourCommandsFromTheirAxes) {
         if (other.command != row.command) EXPECT_EQ(c.crane.*other.command, 0) << other.axis;
     }
     c.input.setAxis(row.axis, 0.0f);
+  }
+}
+
+// The desktop bindings: each of the four axes has keys and a gamepad stick
+// that give exactly +-1 at full deflection, so the truncating relay moves
+// the crane; a stick short of its edge moves nothing.
+TEST(MobileTowerCrane, ItsKeysAndAGamepadStickAtItsEdgeGiveFullCommands) {
+  host::Bindings bindings;
+  std::string error;
+  ASSERT_TRUE(host::loadBindings(std::string(GW_SOURCE_DIR) + "/content/input_bindings.json", bindings, error))
+      << error;
+  const struct {
+    const char* axis;
+    int M::*command;
+  } rows[] = {
+      {"MobilerCranRH", &M::StateBody},
+      {"MobilerCraneRV", &M::StateLBow},
+      {"MobilerCraneLH", &M::StateExtexShrink},
+      {"MobilerCraneLV", &M::DownUpStat},
+  };
+  for (const auto& row : rows) {
+    const host::AxisBinding* b = nullptr;
+    for (const host::AxisBinding& a : bindings.axes)
+      if (a.axis == row.axis) b = &a;
+    ASSERT_NE(b, nullptr) << row.axis;
+    ASSERT_FALSE(b->negative.empty() || b->positive.empty() || b->stick.empty()) << row.axis;
+    const struct {
+      const char* how;
+      std::string key;
+      float stick;
+      int command;
+    } pushes[] = {
+        {"negative key", b->negative.front(), 0.0f, -1},
+        {"positive key", b->positive.front(), 0.0f, 1},
+        {"stick at its edge", "", 1.0f, 1},
+        {"stick at its other edge", "", -1.0f, -1},
+        {"stick short of its edge", "", 0.97f, 0},
+    };
+    for (const auto& push : pushes) {
+      SCOPED_TRACE(std::string(row.axis) + ", " + push.how);
+      Crane c;
+      c.input.setBindings(bindings);
+      host::SceneObject& controls = c.held("TouchControls");
+      controls.addComponent<FreakManager>().mobilerTowerCrane = &c.crane;
+      controls.setActive(true);
+      if (!push.key.empty()) c.input.keyDown(push.key);
+      else c.input.gamepadAxis(b->stick, b->invert ? -push.stick : push.stick);
+      c.frame();
+      c.frame();
+      EXPECT_EQ(c.crane.*row.command, push.command);
+    }
   }
 }
 
