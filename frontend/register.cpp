@@ -1,6 +1,7 @@
 #include "frontend/register.h"
 
 #include "frontend/dont_destroy_on_load.h"
+#include "frontend/front_end_helpers.h"
 #include "frontend/level_selection.h"
 #include "frontend/level_selection_triggers.h"
 #include "frontend/loading.h"
@@ -71,6 +72,7 @@ void registerSettings(host::Registry& r) {
       .op("SaveSettings", &Settings::SaveSettings)
       .op("ResetSettings", &Settings::ResetSettings)
       .op("CloseSettings", &Settings::CloseSettings);
+  r.add<frontend::PageNote>("PageNote").field("seconds", &frontend::PageNote::seconds);
   r.add<ControlSettings>("ControlSettings")
       .field("patternText", &ControlSettings::patternText)
       .field("invertText", &ControlSettings::invertText)

@@ -12,6 +12,7 @@
 #include "render/ad_overlay.h"
 #include "render/audio_out.h"
 #include "render/frame_overlay.h"
+#include "render/notice.h"
 #include "render/gl_api.h"
 #include "render/imgui_sdl_backend.h"
 #include "render/scene_renderer.h"
@@ -84,6 +85,7 @@ struct Desktop::Parts {
   AudioOut audio;
   AdOverlay ads;
   FrameOverlay overlay;
+  Notice notice;
   UiFonts fonts;
 };
 
@@ -303,7 +305,10 @@ void Desktop::drawOverlays() {
   const float unit = std::max(screen.y / 720.0f, 0.75f);
   if (placeholderAds_ && engine_.services.adsEnabled()) p.ads.draw(fg, screen, p.fonts.bold ? p.fonts.bold : p.fonts.regular);
   p.overlay.draw(fg, p.fonts.regular, unit);
+  p.notice.draw(fg, p.fonts.regular, screen, unit, engine_.clock.unscaledTime());
 }
+
+std::string Desktop::notice() const { return parts_->notice.text(engine_.clock.unscaledTime()); }
 
 void Desktop::saveScreenshot() {
   saveAfterDraw_ = false;
@@ -313,9 +318,11 @@ void Desktop::saveScreenshot() {
   if (!made.empty() || options_.screenshotDir.empty()) error = made.empty() ? "no screenshot folder" : made;
   else if (writePng(capture_, file, error)) {
     engine_.log.write("screenshot: " + file.string());
+    parts_->notice.show("Screenshot saved: " + file.string(), engine_.clock.unscaledTime());
     return;
   }
   engine_.log.write("screenshot failed: " + error);
+  parts_->notice.show("No screenshot: " + error, engine_.clock.unscaledTime());
 }
 
 }  // namespace render

@@ -72,6 +72,8 @@ class Desktop final : public host::Drawer {
   // The next draw() also reads its picture back (see lastCapture()).
   void requestCapture() { captureRequested_ = true; }
   const Image8& lastCapture() const { return capture_; }
+  // The line the window shows now for something asked of it (F10), or "".
+  std::string notice() const;
 
   // Drawable size in pixels (the UI's screen) and window size in points.
   host::Vec2 drawableSize() const;

@@ -40,6 +40,8 @@ class Services {
   // Web pages. Returns false (and writes a log line) for an address that is
   // not http(s) or when the opener cannot start.
   void setUrlOpener(UrlOpener* opener) { opener_ = opener; }
+  // A browser can be asked to show pages (a headless run only records them).
+  bool hasUrlOpener() const { return opener_ != nullptr; }
   bool openUrl(std::string_view address);
 
   // Ends the program at the end of the frame; quit() also records it.

@@ -162,3 +162,32 @@ TEST(WindowControls, TheRightMouseButtonOrbitsAndTheWheelZooms) {
 
 }  // namespace
 }  // namespace render::testing
+
+namespace render::testing {
+namespace {
+
+// F10 says on screen where the picture went.
+TEST(WindowControls, F10SaysWhereTheScreenshotWent) {
+  WindowGame w(kGameContent);
+  ASSERT_TRUE(w.opened) << w.error;
+  ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
+  w.frames(2);
+  EXPECT_EQ(w.desktop.notice(), "");
+  w.key(SDLK_F10, true);
+  w.key(SDLK_F10, false);
+  w.frames(2);
+  std::vector<std::filesystem::path> shots;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(w.game.paths().screenshots, ec))
+    shots.push_back(entry.path());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(w.desktop.notice(), "Screenshot saved: " + shots[0].string());
+  // Drawn over the menu, near the bottom: a dark box with light letters.
+  const Image8 shot = w.shoot();
+  const auto light = [](Rgb p) { return p.r > 0.9f && p.g > 0.9f && p.b > 0.9f; };
+  const int h = shot.height;
+  EXPECT_GT(share(shot, {shot.width / 4, h - h / 5, shot.width * 3 / 4, h - h / 20}, light), 0.01);
+}
+
+}  // namespace
+}  // namespace render::testing
