@@ -15,6 +15,7 @@ namespace render {
 
 WebAudio::~WebAudio() {
   if (!context_) return;
+  mixer_.setRealtime(false);
   alSourceStop(source_);
   alDeleteSources(1, &source_);
   alDeleteBuffers(kBuffers, buffers_);
@@ -49,6 +50,7 @@ bool WebAudio::open(std::string& error) {
     alBufferData(b, AL_FORMAT_MONO_FLOAT32, quiet.data(), kSamples * sizeof(float), sampleRate_);
   alSourceQueueBuffers(source_, kBuffers, buffers_);
   alSourcePlay(source_);
+  mixer_.setRealtime(true);  // the samples pump() takes move the voices now
   return true;
 }
 
