@@ -73,7 +73,7 @@ Game::Game(const GameSetup& setup)
   switchAds(engine, !setup.noAds);
   openStore();
   host::loadGameSettings(engine, setup.contentRoot / "game.json");
-  ui = std::make_unique<host::GameUi>(engine, host::GameUiSetup{setup.contentRoot, paths_.state, setup.headless});
+  ui = std::make_unique<host::GameUi>(engine, host::GameUiSetup{setup.contentRoot, paths_.state, paths_.config, setup.headless});
   scenarioUi = ui->makeScenarioUi();
   engine.log.removeSink(startup);
 }

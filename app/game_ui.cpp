@@ -16,6 +16,19 @@ GameUi::GameUi(Engine& engine, const GameUiSetup& setup) : ui(engine), input(eng
   std::string error;
   if (loadBindings(setup.contentRoot / "input_bindings.json", bindings, error)) input.setBindings(bindings);
   else engine.log.write("input bindings: " + error);
+  if (!setup.configDir.empty()) {
+    const std::filesystem::path mine = setup.configDir / "input_bindings.json";
+    input.setPlayerKeysFile(mine);
+    Bindings player;
+    std::error_code ec;
+    if (!std::filesystem::exists(mine, ec)) {
+      // the table's keys, until the player changes one
+    } else if (loadBindings(mine, player, error)) {
+      input.setBindings(withPlayerKeys(input.bindings(), player));
+    } else {
+      engine.log.write("the player's keys are not used: " + error);
+    }
+  }
 
   engine.audio.clips.setDirectory(setup.contentRoot / "audio");
   engine.audio.mixer.setRealtime(!setup.headless);

@@ -21,6 +21,7 @@ class SystemUrlOpener;
 struct GameUiSetup {
   std::filesystem::path contentRoot;
   std::filesystem::path stateDir;  // empty: analytics keeps no file
+  std::filesystem::path configDir; // the player's own keys; empty: the table's only
   bool headless = true;
   Vec2 screen{1920.0f, 1080.0f};
 };

@@ -11,6 +11,7 @@
 #include "frontend/privacy_policy.h"
 #include "frontend/settings.h"
 #include "frontend/control_settings.h"
+#include "frontend/key_remap.h"
 #include "frontend/splash_scene.h"
 #include "host/audio/audio_source.h"
 #include "host/scene/registry.h"
@@ -73,6 +74,13 @@ void registerSettings(host::Registry& r) {
       .op("ResetSettings", &Settings::ResetSettings)
       .op("CloseSettings", &Settings::CloseSettings);
   r.add<frontend::PageNote>("PageNote").field("seconds", &frontend::PageNote::seconds);
+  r.add<KeyRemap>("KeyRemap")
+      .field("actions", &KeyRemap::actions)
+      .field("names", &KeyRemap::names)
+      .field("labels", &KeyRemap::labels)
+      .field("status", &KeyRemap::status, host::kOptional)
+      .field("listening", &KeyRemap::listening)
+      .op("Listen", &KeyRemap::Listen);
   r.add<ControlSettings>("ControlSettings")
       .field("patternText", &ControlSettings::patternText)
       .field("invertText", &ControlSettings::invertText)

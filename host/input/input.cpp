@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "host/input/held_button.h"
 #include "host/input/virtual_joystick.h"
@@ -51,6 +52,74 @@ void Input::orbit(Vec2 pixels) {
 void Input::zoom(float steps) {
   if (!std::isfinite(steps)) return;
   queue([this, steps] { zoom_ += steps; });
+}
+
+namespace {
+
+bool isPadKey(const std::string& k) { return k.rfind("Pad", 0) == 0; }
+
+void putFirstKey(std::vector<std::string>& keys, const std::string& key) {
+  for (std::string& k : keys)
+    if (!isPadKey(k)) {
+      k = key;
+      return;
+    }
+  keys.insert(keys.begin(), key);
+}
+
+std::string firstKey(const std::vector<std::string>& keys) {
+  for (const std::string& k : keys)
+    if (!isPadKey(k)) return k;
+  return {};
+}
+
+}  // namespace
+
+bool Input::rebind(std::string_view action, int side, const std::string& key) {
+  if (key.empty()) return false;
+  bool found = false;
+  if (side == 0) {
+    for (ButtonBinding& b : bindings_.buttons)
+      if (b.button == action) putFirstKey(b.keys, key), found = true;
+    return found;
+  }
+  for (AxisBinding& a : bindings_.axes)
+    if (a.axis == action) putFirstKey(side < 0 ? a.negative : a.positive, key), found = true;
+  return found;
+}
+
+std::string Input::keyOf(std::string_view action, int side) const {
+  if (side == 0) {
+    for (const ButtonBinding& b : bindings_.buttons)
+      if (b.button == action) return firstKey(b.keys);
+    return {};
+  }
+  for (const AxisBinding& a : bindings_.axes)
+    if (a.axis == action) return firstKey(side < 0 ? a.negative : a.positive);
+  return {};
+}
+
+std::string Input::anyKeyPressed() const { return pressed_.empty() ? std::string() : *pressed_.begin(); }
+
+bool Input::savePlayerKeys(std::string& error) const {
+  if (playerKeysFile_.empty()) {
+    error = "no folder for the player's keys";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(playerKeysFile_.parent_path(), ec);
+  const std::filesystem::path part = playerKeysFile_.string() + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << playerKeysJson(bindings_);
+    if (!out.flush()) {
+      error = "cannot write " + part.string();
+      return false;
+    }
+  }
+  std::filesystem::rename(part, playerKeysFile_, ec);
+  if (ec) error = "cannot write " + playerKeysFile_.string() + ": " + ec.message();
+  return !ec;
 }
 
 void Input::queue(std::function<void()> action) { queue_.push_back(std::move(action)); }

@@ -13,6 +13,7 @@
 // a value set directly (a virtual joystick, a scenario's "set axes"), held
 // until set again; its keys (-1, 0 or +1); and its gamepad stick (dead zone
 // applied, then rescaled so full deflection is 1).
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -79,6 +80,21 @@ class Input final : public InputSystem {
   // A held on-screen button of that name is down, or a key bound to it is.
   bool buttonHeld(std::string_view name) const;
 
+  // The player's own keys: the file they live in (the config folder's
+  // input_bindings.json), read over the table at start and written by
+  // savePlayerKeys after each change.
+  void setPlayerKeysFile(std::filesystem::path file) { playerKeysFile_ = std::move(file); }
+  const std::filesystem::path& playerKeysFile() const { return playerKeysFile_; }
+  bool savePlayerKeys(std::string& error) const;
+  // Binds `key` to an action: an axis's negative (side -1) or positive (+1)
+  // keys, or a button's (side 0). It takes the place of the action's first
+  // keyboard key (gamepad buttons stay); false when there is no such action.
+  bool rebind(std::string_view action, int side, const std::string& key);
+  // The action's first keyboard key, or "".
+  std::string keyOf(std::string_view action, int side) const;
+  // A key that went down this frame, or "" (the first in name order).
+  std::string anyKeyPressed() const;
+
   // The player's control layout: the pattern of the binding table by name
   // ("" or a name the table lacks: its first, or none), and the invertible
   // axes turned round. Reading an axis swapped by the pattern reads every
@@ -125,6 +141,7 @@ class Input final : public InputSystem {
   std::set<std::string, std::less<>> inverted_;
   std::string pattern_;
   float deadZone_ = -1.0f;
+  std::filesystem::path playerKeysFile_;
   Vec2 orbit_{0.0f};
   float zoom_ = 0.0f;
 };
