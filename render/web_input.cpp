@@ -73,6 +73,10 @@ void WebInput::touch(int type, int identifier, float cssX, float cssY) {
   const int finger = identifier + 1;  // finger 0 is the mouse's
   const host::Vec2 p = point(cssX, cssY);
   if (type == kStart) {
+    if (takePress && takePress()) {
+      taken_.insert(finger);
+      return;
+    }
     fingers_.insert(finger);
     input_.pointerDown(p, finger);
   } else if (type == kMove) {
@@ -80,6 +84,8 @@ void WebInput::touch(int type, int identifier, float cssX, float cssY) {
   } else if (fingers_.erase(finger)) {
     input_.pointerUp(p, finger);
     if (onTap) onTap();
+  } else if (taken_.erase(finger) && onTap) {
+    onTap();
   }
 }
 
@@ -90,12 +96,19 @@ void WebInput::mouse(int type, int button, float cssX, float cssY) {
     return;
   }
   if (button != 0) return;
-  if (type == kStart && !mouseDown_) {
+  if (type == kStart && !mouseDown_ && !mouseTaken_) {
+    if (takePress && takePress()) {
+      mouseTaken_ = true;
+      return;
+    }
     mouseDown_ = true;
     input_.pointerDown(p, 0);
   } else if (type == kEnd && mouseDown_) {
     mouseDown_ = false;
     input_.pointerUp(p, 0);
+    if (onTap) onTap();
+  } else if (type == kEnd && mouseTaken_) {
+    mouseTaken_ = false;
     if (onTap) onTap();
   }
 }
@@ -111,7 +124,8 @@ void WebInput::releaseAll() {
   for (const std::string& k : keys_) input_.keyUp(k);
   keys_.clear();
   fingers_.clear();
-  mouseDown_ = false;
+  taken_.clear();
+  mouseDown_ = mouseTaken_ = false;
   input_.queue([ui = &ui_] { ui->releaseFingers(); });
 }
 

@@ -37,6 +37,9 @@ class WebInput {
   // Called at the end of each tap or click, inside the browser's event
   // handler (where full screen may be asked for).
   std::function<void()> onTap;
+  // Asked as a finger goes down: true takes the press (and its release and
+  // moves) away from the game, as a tap that closes a full-screen ad.
+  std::function<bool()> takePress;
 
   // For the html5 callbacks.
   void touch(int type, int finger, float cssX, float cssY);
@@ -52,6 +55,8 @@ class WebInput {
   float height_ = 0.0f;
   bool mouseDown_ = false;
   std::set<int> fingers_;
+  std::set<int> taken_;  // fingers whose press takePress kept from the game
+  bool mouseTaken_ = false;
   std::set<std::string> keys_;
   const char* canvas_ = nullptr;
 };

@@ -139,6 +139,8 @@ bool WebWindow::open(const WebOptions& options, std::string& error) {
   }
   engine_.services.setAdPresenter(&p.ads);
   p.input.listen(kCanvas);
+  // A full-screen ad closes on a tap that the game then never sees.
+  p.input.takePress = [this] { return parts_->ads.takeClick(); };
   p.input.onTap = [this] {
     Parts& q = *parts_;
     if (!q.options.fullscreenOnFirstTap || q.askedFullscreen) return;
