@@ -13,8 +13,8 @@
 // gw_frame_stats(reset) (the benchmark's frame times).
 //
 // Query options the page passes as arguments: "scenario=FILE" plays a
-// scenario first (the benchmark opens its level so), "nofullscreen" and
-// "nomsaa".
+// scenario first (the benchmark opens its level so), "nofullscreen",
+// "nomsaa" and "fixedstep" (1/60 s of game time a frame, for the benchmark).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -46,6 +46,7 @@ struct WebGame {
   std::unique_ptr<render::WebWindow> window;
   double last = 0.0;
   bool storeDirty = false;
+  bool fixedStep = false;  // every frame 1/60 s of game time, as the desktop's --frames
   // The main thread's time in the game's frames (logic and drawing calls),
   // since the page last asked for a fresh count (the benchmark).
   int timedFrames = 0;
@@ -63,7 +64,7 @@ void frame(void* arg) {
   w.window->pumpEvents();
   const double now = emscripten_get_now();
   // A long gap (the page was away, a breakpoint) is one ordinary frame.
-  const double dt = std::clamp((now - w.last) / 1000.0, 0.0, 0.1);
+  const double dt = w.fixedStep ? host::kScenarioFrame : std::clamp((now - w.last) / 1000.0, 0.0, 0.1);
   w.last = now;
   if (w.window->hidden()) return;
   host::runFrame(w.game->engine, dt);
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
   options.fontDir = kFonts;
   options.fullscreenOnFirstTap = !hasArg(argc, argv, "nofullscreen");
   options.multisample = !hasArg(argc, argv, "nomsaa");
+  w.fixedStep = hasArg(argc, argv, "fixedstep");
   std::string why;
   if (!w.window->open(options, why)) {
     std::cerr << "groundworks: " << why << '\n';

@@ -3,7 +3,8 @@
 // for the page to its first drawn frame (the consent dialog of a new
 // player) and to the first drawn main-menu frame of a returning one, and the
 // frame time of one level, opened by a scenario, over a stretch of seconds:
-// the browser's frame interval and the main thread's share of it.
+// the browser's frame interval and the main thread's share of it, each frame
+// stepping 1/60 s of game time as the desktop's --frames run does.
 //   node bench/web_bench.mjs WEB_BUILD_DIR SCENARIO SECONDS WIDTH HEIGHT
 import { readFileSync, statSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
@@ -47,7 +48,7 @@ try {
   await b.until(`Module._gw_frames_drawn() > ${drawnAt}`, 10, "a menu frame");
   console.log(`first main-menu frame (returning player): ${Date.now() - t} ms`);
 
-  await b.goto(`${srv.url}index.html?nofullscreen&nomsaa&scenario=/extra/${basename(scenario)}`);
+  await b.goto(`${srv.url}index.html?nofullscreen&nomsaa&fixedstep&scenario=/extra/${basename(scenario)}`);
   await b.until(firstFrame, 300, "the level's first frame");
   await new Promise((r) => setTimeout(r, 2000));  // settle
   await b.eval(`Module.ccall("gw_frame_stats", "number", ["number"], [1])`);
