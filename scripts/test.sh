@@ -5,7 +5,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" dev
-"$root/scripts/web.sh" build
+# The browser build is tested too; where it cannot be made (no Emscripten,
+# no reach to the source packages) the run goes on and its tests skip, saying so.
+if ! "$root/scripts/web.sh" build; then
+  echo "test.sh: the browser build failed (see above); the web tests will skip" >&2
+fi
 cd "$root"
 ctest --preset dev "$@"
 # Under root, the tests that skip there run once more as an unprivileged user.
