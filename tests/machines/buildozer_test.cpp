@@ -375,6 +375,31 @@ TEST(BuildozerLevel9, StartsParkedAndUndrivableUntilAScoopEnds) {
   EXPECT_TRUE(w.driving());
 }
 
+// In a level the mission's start places the machine on the start pose with
+// driving on; a level root whose mission comes before the bulldozer starts
+// the mission first, so the parking on `level9Position` is what stays.
+TEST(BuildozerLevel9, AMissionStartedFirstLeavesTheParkingInPlace) {
+  DozerWorld w(9);
+  host::SceneObject& root = w.held("Level");
+  host::SceneObject& pose = w.engine.scene.createObject("StartPose", &root);
+  host::SceneObject& marker = w.engine.scene.createObject("Level9Position", &root);
+  pose.transform().setPosition({0, 0.5f, -30});
+  marker.transform().setPosition({4, 0.5f, 8});
+  host::SceneObject& missionObject = w.engine.scene.createObject("Mission", &root);
+  MissionAI& mission = missionObject.addComponent<MissionAI>();
+  mission.palyer = &w.dozer;
+  mission.levelPos = &pose;
+  w.dozer.transform().setParent(&root.transform(), true);
+  w.bd.level9Position = &marker;
+  w.dozer.setActive(true);
+  root.setActive(true);
+  w.frame();
+  ASSERT_TRUE(mission.started());
+  ASSERT_TRUE(w.bd.started());
+  EXPECT_NEAR(glm::distance(w.dozer.transform().position(), host::Vec3(4, 0.5f, 8)), 0.0f, 1e-4);
+  EXPECT_FALSE(w.driving());
+}
+
 TEST(BuildozerExhaust, SmokesExactlyWhileTheThrottleIsPressed) {
   DozerWorld w(0);
   host::SceneObject& smoke = w.held("Smoke");
