@@ -1,6 +1,5 @@
 #include "host/core/number_chars.h"
 
-#if defined(_LIBCPP_VERSION)
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -8,36 +7,28 @@
 #include <cstring>
 #include <string>
 #include <system_error>
-#endif
 
 namespace host {
-
-#if !defined(_LIBCPP_VERSION)
-
-std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
-  return std::from_chars(first, last, value);
-}
-std::from_chars_result floatFromChars(const char* first, const char* last, double& value) {
-  return std::from_chars(first, last, value);
-}
-std::to_chars_result floatToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
-
-#else
-
+namespace portable {
 namespace {
 
-// from_chars takes a sign only as '-', and never a blank, '+' or "0x".
+// from_chars takes a sign only as '-', and never a blank or '+'.
 bool startsAsFromChars(const char* first, const char* last) {
   if (first == last) return false;
   const char* p = *first == '-' ? first + 1 : first;
   if (p == last) return false;
-  if (*p == '0' && p + 1 < last && (p[1] == 'x' || p[1] == 'X')) return false;
   return *p == '.' || (*p >= '0' && *p <= '9') || *p == 'i' || *p == 'I' || *p == 'n' || *p == 'N';
 }
 
 template <class T>
 std::from_chars_result parse(const char* first, const char* last, T& value) {
   if (!startsAsFromChars(first, last)) return {first, std::errc::invalid_argument};
+  // "0x..." is a zero followed by other text, as from_chars reads it (strtod would read hex).
+  const char* digits = *first == '-' ? first + 1 : first;
+  if (*digits == '0' && digits + 1 < last && (digits[1] == 'x' || digits[1] == 'X')) {
+    value = *first == '-' ? -T(0) : T(0);
+    return {digits + 1, std::errc()};
+  }
   const std::string text(first, last);
   char* end = nullptr;
   errno = 0;
@@ -74,6 +65,27 @@ std::to_chars_result floatToChars(char* first, char* last, float value) {
   return {first + n, std::errc()};
 }
 
+}  // namespace portable
+
+#if defined(_LIBCPP_VERSION)
+// libc++ of the browser build: no float from_chars / to_chars.
+std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
+  return portable::floatFromChars(first, last, value);
+}
+std::from_chars_result floatFromChars(const char* first, const char* last, double& value) {
+  return portable::floatFromChars(first, last, value);
+}
+std::to_chars_result floatToChars(char* first, char* last, float value) {
+  return portable::floatToChars(first, last, value);
+}
+#else
+std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
+  return std::from_chars(first, last, value);
+}
+std::from_chars_result floatFromChars(const char* first, const char* last, double& value) {
+  return std::from_chars(first, last, value);
+}
+std::to_chars_result floatToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
 #endif
 
 }  // namespace host
