@@ -1,5 +1,7 @@
 #include "machines/register.h"
 
+#include <string>
+
 #include "host/audio/audio_source.h"
 #include "host/kits/mesh_renderer.h"
 #include "host/scene/registry.h"
@@ -179,6 +181,13 @@ void axisRelay(host::Registry& r) {
       .field("mobilerTowerCrane", &F::mobilerTowerCrane, kOptional);
 }
 
+// A boom whose longest extension is below its shortest could only retract.
+bool boomAboveItsShortest(const float* values, int count, std::string& why) {
+  if (count == 1 && values[0] >= MobileCran::kBoomShortest) return true;
+  why = "the boom's longest extension must be at least its shortest, " + std::to_string(MobileCran::kBoomShortest);
+  return false;
+}
+
 // The mobile crane: the slewing part, the boom section, the rope and the hook
 // assembly it pins are required; the tool shapes and effects are optional.
 void mobileCrane(host::Registry& r) {
@@ -207,6 +216,7 @@ void mobileCrane(host::Registry& r) {
       .field("angle", &M::angle, kOptional)
       .field("SilencerParticles", &M::SilencerParticles, kOptional)
       .field("maxCranRod", &M::maxCranRod, kOptional)
+      .check(boomAboveItsShortest)
       .op("DownPointerDown", &M::DownPointerDown)
       .op("DownPointerUp", &M::DownPointerUp)
       .op("UpPointerDown", &M::UpPointerDown)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "host/content/loader.h"
 #include "host/kits/vehicle_controller.h"
 #include "machines/mobile_cran.h"
 #include "tests/machines/machine_world.h"
@@ -251,6 +253,43 @@ TEST(CraneFails, WhenItFallsOffTheMap) {
   w.truck.transform().setPosition({0, -114.6f, 0});
   w.crane.fixedUpdate();
   EXPECT_TRUE(w.gm->isOver());
+}
+
+}  // namespace
+}  // namespace groundworks
+
+namespace groundworks {
+namespace {
+
+// The boom's longest extension is read from the crane's content: one below
+// the shortest is refused when the level is read, naming where it is.
+std::vector<host::ContentError> loadCrane(host::Engine& engine, const std::string& maxCranRod) {
+  host::SceneLoader loader(engine.registry, std::string(GW_SOURCE_DIR) + "/content");
+  std::vector<host::ContentError> errors;
+  const std::string text = R"({"objects": [{"name": "Crane", "children": [
+      {"name": "Body", "children": [{"name": "Rod", "children": [{"name": "Tip"}]},
+                                    {"name": "Rope", "children": [{"name": "End"}]}, {"name": "Block"}]}],
+      "components": [{"kind": "MobileCran", "fields": {"body": "Body", "cranRod": "Body/Rod", "rope": "Body/Rope",
+        "hookParent": "Body/Block", "position": "Body/Rod/Tip", "hookPosition": "Body/Rope/End", "maxCranRod": )" +
+                           maxCranRod + "}}]}]}";
+  if (auto scene = loader.prepareText(text, "levels/M9_L0_Test.json", errors)) loader.instantiate(*scene, engine.scene, errors);
+  return errors;
+}
+
+TEST(CraneContent, TheBoomsLongestExtensionIsAtLeastItsShortest) {
+  for (const char* good : {"0.3210275", "2.0"}) {
+    MachineWorld w(7, 3);
+    const auto errors = loadCrane(w.engine, good);
+    EXPECT_TRUE(errors.empty()) << good << ": " << (errors.empty() ? "" : errors[0].describe());
+  }
+  MachineWorld w(7, 3);
+  const auto errors = loadCrane(w.engine, "0.3");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].file, "levels/M9_L0_Test.json");
+  EXPECT_EQ(errors[0].objectPath, "Crane");
+  EXPECT_EQ(errors[0].component, "MobileCran");
+  EXPECT_EQ(errors[0].field, "maxCranRod");
+  EXPECT_NE(errors[0].message.find("at least its shortest"), std::string::npos) << errors[0].describe();
 }
 
 }  // namespace
