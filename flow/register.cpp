@@ -10,7 +10,7 @@
 #include "flow/level_stars.h"
 #include "flow/run_rating.h"
 #include "flow/mission_ui.h"
-#include "flow/panel_sound.h"
+#include "flow/enable_sound.h"
 #include "flow/pause_world.h"
 #include "host/audio/audio_source.h"
 #include "host/kits/particle_system.h"
@@ -116,7 +116,7 @@ void registerFade(host::Registry& r) {
   r.add<ControlLayout>("ControlLayout");
   r.add<StickCaption>("StickCaption").field("byPattern", &StickCaption::byPattern);
   r.add<PauseWorld>("PauseWorld").op("Freeze", &PauseWorld::Freeze).op("Thaw", &PauseWorld::Thaw);
-  r.add<PanelSound>("PanelSound").field("clip", &PanelSound::clip);
+  r.add<EnableSound>("EnableSound").field("clip", &EnableSound::clip);
 }
 
 void registerRating(host::Registry& r) {

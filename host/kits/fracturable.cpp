@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/audio/audio_source.h"
 #include "host/engine/engine.h"
 #include "host/kits/particle_system.h"
 #include "host/physics/collider.h"
@@ -188,6 +189,10 @@ void FractureChunk::puffDust() {
   puff.collides = false;
   puff.maxParticles = kDustParticles;
   puff.burst(kDustParticles);
+  // The structure's own source, when it has one, is heard cracking (its
+  // volume is the level's sound volume, like every source it starts with).
+  if (Fracturable* whole = structure_.get())
+    if (AudioSource* sound = whole->object().getComponent<AudioSource>()) sound->playOneShot(ClipRef{"crack"});
 }
 
 Sequence FractureChunk::lieThenSink() {

@@ -1,4 +1,4 @@
-#include "flow/panel_sound.h"
+#include "flow/enable_sound.h"
 
 #include "flow/progress.h"
 #include "host/audio/audio_source.h"
@@ -7,7 +7,7 @@
 
 namespace groundworks {
 
-void PanelSound::onEnable() {
+void EnableSound::onEnable() {
   host::AudioSource* source = object().getComponent<host::AudioSource>();
   if (!source || clip.empty()) return;
   source->setVolume(progress::soundVolume(engine().prefs));

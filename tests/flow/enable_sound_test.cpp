@@ -1,7 +1,7 @@
-// A panel's tune plays each time the panel opens, at the stored sound volume.
+// A sound played each time its object is switched on, at the stored sound volume.
 #include <gtest/gtest.h>
 
-#include "flow/panel_sound.h"
+#include "flow/enable_sound.h"
 #include "flow/progress.h"
 #include "host/audio/audio_source.h"
 #include "tests/flow/flow_fixture.h"
@@ -11,13 +11,13 @@ namespace {
 
 using testing_support::FlowWorld;
 
-TEST(PanelSound, OpeningThePanelPlaysItsTuneAtTheStoredSoundVolume) {
+TEST(EnableSound, SwitchingTheObjectOnPlaysItsClipAtTheStoredSoundVolume) {
   FlowWorld w;
   w.engine.prefs.setFloat(progress::kSound, 0.3f);
   host::SceneObject& panel = w.held("LevelCompletePanel");
   auto& source = panel.addComponent<host::AudioSource>();
   source.setPlayOnAwake(false);
-  panel.addComponent<PanelSound>().clip = host::ClipRef{"complete"};
+  panel.addComponent<EnableSound>().clip = host::ClipRef{"complete"};
   w.frame();
   EXPECT_FALSE(source.isPlaying()) << "closed: silent";
   panel.setActive(true);
