@@ -254,8 +254,11 @@ TEST(MobileTowerCrane, TheRelayDrivesItsFourCommandsFromTheirAxes) {
       c.input.setAxis(row.axis, push.value);
       c.frame();
       EXPECT_EQ(c.crane.*row.command, push.command) << push.value;
-      for (const auto& other : rows)
-        if (other.command != row.command) EXPECT_EQ(c.crane.*other.command, 0) << other.axis;
+      for (const auto& other : rows) {
+        if (other.command != row.command) {
+          EXPECT_EQ(c.crane.*other.command, 0) << other.axis;
+        }
+      }
     }
     c.input.setAxis(row.axis, 0.0f);
   }

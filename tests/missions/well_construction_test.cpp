@@ -234,9 +234,12 @@ TEST(WellConstruction, TheCameraLooksAtTheNewTargetAtLevelsFourAndFive) {
     SCOPED_TRACE(k.level);
     Site s(2, k.level);
     s.touch(s.structure());
-    if (k.target) ASSERT_TRUE(s.rig.target) << "retargeted";
-    if (k.target) EXPECT_EQ(s.rig.target->object().name(), k.target);
-    if (!k.target) EXPECT_FALSE(s.rig.target);
+    if (k.target) {
+      ASSERT_TRUE(s.rig.target) << "retargeted";
+      EXPECT_EQ(s.rig.target->object().name(), k.target);
+    } else {
+      EXPECT_FALSE(s.rig.target);
+    }
     EXPECT_FLOAT_EQ(s.rig.closestDistance, 40.0f);
   }
 }
