@@ -48,18 +48,28 @@ try {
   await b.until(`Module._gw_frames_drawn() > ${drawnAt}`, 10, "a menu frame");
   console.log(`first main-menu frame (returning player): ${Date.now() - t} ms`);
 
-  await b.goto(`${srv.url}index.html?nofullscreen&nomsaa&fixedstep&scenario=/extra/${basename(scenario)}`);
-  await b.until(firstFrame, 300, "the level's first frame");
-  await new Promise((r) => setTimeout(r, 2000));  // settle
-  await b.eval(`Module.ccall("gw_frame_stats", "number", ["number"], [1])`);
-  const f0 = await b.framesDrawn(), t0 = Date.now();
-  await new Promise((r) => setTimeout(r, seconds * 1000));
-  const frames = (await b.framesDrawn()) - f0, spent = Date.now() - t0;
-  const stats = JSON.parse(await b.eval(`UTF8ToString(Module.ccall("gw_frame_stats", "number", ["number"], [0]))`));
-  console.log(`level frames at ${width}x${height}: ${(spent / frames).toFixed(2)} ms a frame (${frames} frames in ${spent} ms), ` +
-              `main thread ${stats.meanMs.toFixed(2)} ms a frame, worst ${stats.worstMs.toFixed(2)} ms; ` +
-              `game logic ${stats.logicMs.toFixed(3)} ms`);
 } finally {
   await b.close();
-  srv.close();
 }
+
+// The level under both software rasterisers: Chromium's SwiftShader, and
+// Mesa's llvmpipe (the one the desktop build draws with here).
+for (const gl of ["swiftshader", "mesa"]) {
+  const page = await Browser.launch({ width, height, gl });
+  try {
+    await page.goto(`${srv.url}index.html?nofullscreen&nomsaa&fixedstep&scenario=/extra/${basename(scenario)}`);
+    await page.until(firstFrame, 300, "the level's first frame");
+    await new Promise((r) => setTimeout(r, 2000));  // settle
+    await page.eval(`Module.ccall("gw_frame_stats", "number", ["number"], [1])`);
+    const f0 = await page.framesDrawn(), t0 = Date.now();
+    await new Promise((r) => setTimeout(r, seconds * 1000));
+    const frames = (await page.framesDrawn()) - f0, spent = Date.now() - t0;
+    const stats = JSON.parse(await page.eval(`UTF8ToString(Module.ccall("gw_frame_stats", "number", ["number"], [0]))`));
+    console.log(`level frames (${gl}) at ${width}x${height}: ${(spent / frames).toFixed(2)} ms a frame (${frames} frames in ${spent} ms), ` +
+                `main thread ${stats.meanMs.toFixed(2)} ms a frame, worst ${stats.worstMs.toFixed(2)} ms; ` +
+                `game logic ${stats.logicMs.toFixed(3)} ms`);
+  } finally {
+    await page.close();
+  }
+}
+srv.close();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser build beside the desktop one on this machine: the page's
 # download size, the time to its first drawn frames in headless Chromium
-# (SwiftShader draws there without a GPU), and the frame time of one mode-1
-# level in both at the same size, with the ratio. The level is the heaviest
+# (without a GPU: Chromium's SwiftShader, and Mesa's llvmpipe through ANGLE,
+# the rasteriser the desktop build uses), and the frame time of one mode-1
+# level in both at the same size, with the ratios. The level is the heaviest
 # of mode 1 in bench/frame_bench.sh (give it as LEVEL, 0-9). The load
 # average is printed first: other work on the machine skews both.
 #   bench/web_bench.sh [LEVEL] [NATIVE_BUILD_DIR] [WEB_BUILD_DIR] [SECONDS]
@@ -32,8 +33,10 @@ echo "native mode 1 level $level at 1280x720: $native_line"
 web_out=$(node "$root/bench/web_bench.mjs" "$web" "$work/level.json" "$seconds" 1280 720)
 echo "$web_out"
 native_ms=$(sed -nE 's/^frames [0-9]+: ([0-9.]+) ms a frame.*/\1/p' <<<"$native_line")
-web_ms=$(sed -nE 's/^level frames at [0-9x]+: ([0-9.]+) ms a frame.*/\1/p' <<<"$web_out")
-[[ -n "$native_ms" && -n "$web_ms" ]] && awk "BEGIN {printf \"browser / native frame time: %.2f\n\", $web_ms / $native_ms}"
 native_logic=$(sed -nE 's/.*game logic ([0-9.]+) ms.*/\1/p' <<<"$native_line")
-web_logic=$(sed -nE 's/^level frames.*game logic ([0-9.]+) ms.*/\1/p' <<<"$web_out")
-[[ -n "$native_logic" && -n "$web_logic" ]] && awk "BEGIN {printf \"browser / native game logic: %.2f\n\", $web_logic / $native_logic}"
+for gl in swiftshader mesa; do
+  web_ms=$(sed -nE "s/^level frames \($gl\) at [0-9x]+: ([0-9.]+) ms a frame.*/\1/p" <<<"$web_out")
+  web_logic=$(sed -nE "s/^level frames \($gl\).*game logic ([0-9.]+) ms.*/\1/p" <<<"$web_out")
+  [[ -n "$native_ms" && -n "$web_ms" ]] &&
+    awk "BEGIN {printf \"browser ($gl) / native: frame time %.2f, game logic %.2f\n\", $web_ms / $native_ms, $web_logic / $native_logic}"
+done

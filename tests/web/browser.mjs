@@ -44,12 +44,17 @@ export function findChromium() {
 
 export class Browser {
   // CSS size of the page and device pixel ratio; touch on as on a phone.
-  static async launch({ width = 960, height = 540, scale = 1 } = {}) {
+  // `gl`: "swiftshader" (Chromium's own software rasteriser, there on every
+  // machine) or "mesa" (ANGLE on the system's EGL: Mesa's llvmpipe without a
+  // GPU, the rasteriser the desktop build's tests and benchmarks use).
+  static async launch({ width = 960, height = 540, scale = 1, gl = "swiftshader" } = {}) {
+    const glFlags = gl === "mesa" ? ["--use-gl=angle", "--use-angle=gl-egl"]
+                                  : ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
     const profile = mkdtempSync(join(tmpdir(), "gw-chromium-"));
     const args = [
       "--headless=new", "--no-sandbox", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
       "--no-first-run", "--no-default-browser-check", "--disable-extensions", "--mute-audio",
-      "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+      ...glFlags, "--ignore-gpu-blocklist",
       "--autoplay-policy=no-user-gesture-required", `--window-size=${width},${height}`, "about:blank",
     ];
     const proc = spawn(findChromium(), args, { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
@@ -177,6 +182,8 @@ export class Browser {
     catch (e) { /* already gone */ }
     this.proc.kill("SIGKILL");
     await this.exited;
-    rmSync(this.profile, { recursive: true, force: true });
+    // Chromium's helper processes may still be leaving files as it goes.
+    try { rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }); }
+    catch (e) { console.log(`note: ${this.profile} is left behind: ${e.message}`); }
   }
 }
