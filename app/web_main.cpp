@@ -14,7 +14,8 @@
 //
 // Query options the page passes as arguments: "scenario=FILE" plays a
 // scenario first (the benchmark opens its level so), "nofullscreen",
-// "nomsaa" and "fixedstep" (1/60 s of game time a frame, for the benchmark).
+// "nomsaa", "fixedstep" (1/60 s of game time a frame, for the benchmark) and
+// "placeholderads" (the stand-in ad card and banner drawn, as the desktop's --ads).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -223,6 +224,7 @@ int main(int argc, char** argv) {
   options.fullscreenOnFirstTap = !hasArg(argc, argv, "nofullscreen");
   options.multisample = !hasArg(argc, argv, "nomsaa");
   w.fixedStep = hasArg(argc, argv, "fixedstep");
+  options.placeholderAds = hasArg(argc, argv, "placeholderads");
   std::string why;
   if (!w.window->open(options, why)) {
     std::cerr << "groundworks: " << why << '\n';

@@ -137,10 +137,12 @@ bool WebWindow::open(const WebOptions& options, std::string& error) {
     std::string why;
     if (!p.audio.open(why)) engine_.log.write("web: " + why + "; playing without sound");
   }
-  engine_.services.setAdPresenter(&p.ads);
   p.input.listen(kCanvas);
-  // A full-screen ad closes on a tap that the game then never sees.
-  p.input.takePress = [this] { return parts_->ads.takeClick(); };
+  if (options.placeholderAds) {
+    engine_.services.setAdPresenter(&p.ads);
+    // A full-screen ad closes on a tap that the game then never sees.
+    p.input.takePress = [this] { return parts_->ads.takeClick(); };
+  }
   p.input.onTap = [this] {
     Parts& q = *parts_;
     if (!q.options.fullscreenOnFirstTap || q.askedFullscreen) return;
@@ -203,7 +205,7 @@ void WebWindow::draw() {
   ImGui::NewFrame();
   p.scene.draw(engine_.scene, static_cast<int>(screen_.x), static_cast<int>(screen_.y), engine_.log);
   p.ui.draw(*ImGui::GetBackgroundDrawList(), ui_, 1.0f);
-  if (engine_.services.adsEnabled())
+  if (p.options.placeholderAds && engine_.services.adsEnabled())
     p.ads.draw(*ImGui::GetForegroundDrawList(), io.DisplaySize, p.fonts.bold ? p.fonts.bold : p.fonts.regular);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -34,6 +34,9 @@ struct WebOptions {
   bool sound = true;
   bool fullscreenOnFirstTap = true;
   bool multisample = true;
+  // There is no ad network here: ads are requested and counted but nothing
+  // shows, unless the placeholder card and banner are asked for (testing).
+  bool placeholderAds = false;
 };
 
 class WebWindow final : public host::Drawer {

@@ -116,7 +116,7 @@ const cases = {
     } finally { await b.close(); }
   },
 
-  // A tap on Play opens the mode panel.
+  // A tap on Play opens the mode panel; the first level then loads from the level row.
   async play(url) {
     const b = await Browser.launch();
     try {
@@ -127,6 +127,16 @@ const cases = {
       await waitActive(b, "Canvas/ModePanel", 5);
       check(true, "a tap on Play opened the mode panel");
       await shot(b, "mode_panel");
+      // Without threads, the analytics check and the level's background load
+      // run on the page's own thread: both still finish.
+      check((await b.eventLog()).some((e) => e.type === "analytics" && e.name === "At_Main_Menu"),
+            "the analytics check became ready and heard the main menu");
+      await tapElement(b, "Canvas/ModePanel/Mode1Button");
+      await waitActive(b, "Canvas/LevelPanel", 5);
+      await tapElement(b, "Canvas/LevelPanel/Row/Content/Level1");
+      await waitScene(b, "LoadingScene", 10);
+      await waitScene(b, "Gameplay", 60);
+      check(true, "the first level's scene loaded in the background and took over");
     } finally { await b.close(); }
   },
 
