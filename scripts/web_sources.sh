@@ -46,10 +46,10 @@ cd "$deps/src"
 for src in "${!want[@]}"; do
   [[ -f "$src.version" ]] && continue
   version=$(source_version "${want[$src]}")
-  spec=$src
-  [[ -n "$version" ]] && spec="$src=$version"
+  wanted=$src
+  [[ -n "$version" ]] && wanted="$src=$version"
   rm -rf "$src"
-  apt-get "${opts[@]}" source -q --download-only "$spec" >"$apt/source-$src.log" 2>&1 ||
+  apt-get "${opts[@]}" source -q --download-only "$wanted" >"$apt/source-$src.log" 2>&1 ||
     { cat "$apt/source-$src.log" >&2; exit 1; }
   dsc=$(ls -t "$src"_*.dsc | head -n1)
   dpkg-source --no-check -x "$dsc" "$src" >/dev/null
