@@ -126,7 +126,7 @@ void WebInput::releaseAll() {
   fingers_.clear();
   taken_.clear();
   mouseDown_ = mouseTaken_ = false;
-  input_.queue([ui = &ui_] { ui->releaseFingers(); });
+  input_.liftAllFingers();
 }
 
 }  // namespace render

@@ -20,7 +20,8 @@ namespace render {
 
 class WebInput {
  public:
-  WebInput(host::Input& input, host::Ui& ui) : input_(input), ui_(ui) {}
+  // The UI is reached through the input's queue, which knows its fingers.
+  WebInput(host::Input& input, host::Ui& /*ui*/) : input_(input) {}
   ~WebInput();
   WebInput(const WebInput&) = delete;
   WebInput& operator=(const WebInput&) = delete;
@@ -50,7 +51,6 @@ class WebInput {
   host::Vec2 point(float cssX, float cssY) const { return {cssX * scale_, height_ - cssY * scale_}; }
 
   host::Input& input_;
-  host::Ui& ui_;
   float scale_ = 1.0f;
   float height_ = 0.0f;
   bool mouseDown_ = false;

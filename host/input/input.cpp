@@ -36,13 +36,34 @@ void Input::gamepadAxis(std::string_view stick, float value) {
 }
 
 void Input::pointerDown(Vec2 p, int finger) {
-  queue([this, p, finger] { if (Ui* ui = Ui::of(engine_)) ui->finger(finger).press(p); });
+  queue([this, p, finger] {
+    Ui* ui = Ui::of(engine_);
+    if (!ui) return;
+    Pointer& f = ui->finger(finger);
+    f.press(p);
+    view_.down(finger, p, f.pressed() != nullptr);
+  });
 }
 void Input::pointerMove(Vec2 p, int finger) {
-  queue([this, p, finger] { if (Ui* ui = Ui::of(engine_)) ui->finger(finger).move(p); });
+  queue([this, p, finger] {
+    if (Ui* ui = Ui::of(engine_)) ui->finger(finger).move(p);
+    const ViewGestures::Turn t = view_.move(finger, p);
+    orbit_ += t.orbit;
+    zoom_ += t.zoom;
+  });
 }
 void Input::pointerUp(Vec2 p, int finger) {
-  queue([this, p, finger] { if (Ui* ui = Ui::of(engine_)) ui->finger(finger).release(p); });
+  queue([this, p, finger] {
+    if (Ui* ui = Ui::of(engine_)) ui->finger(finger).release(p);
+    view_.up(finger);
+  });
+}
+
+void Input::liftAllFingers() {
+  queue([this] {
+    if (Ui* ui = Ui::of(engine_)) ui->releaseFingers();
+    view_.clear();
+  });
 }
 
 void Input::orbit(Vec2 pixels) {

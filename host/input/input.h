@@ -24,6 +24,7 @@
 #include "host/core/handle.h"
 #include "host/core/math.h"
 #include "host/input/bindings.h"
+#include "host/input/view_gestures.h"
 #include "host/engine/systems.h"
 
 namespace host {
@@ -50,6 +51,8 @@ class Input final : public InputSystem {
   void pointerDown(Vec2 screen, int finger = 0);
   void pointerMove(Vec2 screen, int finger = 0);
   void pointerUp(Vec2 screen, int finger = 0);
+  // Every finger lifts at once: the window or page lost its focus.
+  void liftAllFingers();
   // The view's own gestures: a drag that orbits the camera (pixels; the
   // right mouse button, a second finger) and zoom steps (the wheel, a pinch;
   // positive zooms in). Queued like the rest; each frame reads what came in
@@ -144,6 +147,7 @@ class Input final : public InputSystem {
   std::filesystem::path playerKeysFile_;
   Vec2 orbit_{0.0f};
   float zoom_ = 0.0f;
+  ViewGestures view_;  // touches on empty screen: orbit and pinch
 };
 
 }  // namespace host

@@ -49,6 +49,40 @@ TEST(MultiTouch, TwoFingersDriveAndWorkTheBoomAtOnceThroughTheInputQueue) {
   EXPECT_TRUE(f.drive.held());
 }
 
+// Touches on empty screen work the view while a thumb drives: one finger
+// dragging orbits, two pinch to zoom; a finger on a control never turns the
+// view, and the mouse (finger 0) leaves it to the right button and wheel.
+TEST(MultiTouch, FingersOnEmptyScreenOrbitAndPinchWhileAThumbDrives) {
+  TwoThumbs f;
+  f.input.pointerDown({150, 150}, 1);  // the drive stick
+  f.input.pointerMove({150, 230}, 1);
+  f.input.pointerDown({1200, 500}, 2);  // empty screen
+  f.frame();
+  f.input.pointerMove({1260, 480}, 2);
+  f.frame();
+  EXPECT_EQ(f.input.orbitDelta(), Vec2(60, -20));
+  EXPECT_FLOAT_EQ(f.input.zoomDelta(), 0.0f);
+  EXPECT_FLOAT_EQ(f.input.axis("Vertical"), 0.8f) << "the thumb still drives";
+  f.frame();
+  EXPECT_EQ(f.input.orbitDelta(), Vec2(0.0f)) << "a frame's gesture is read in that frame";
+
+  f.input.pointerDown({1460, 480}, 3);  // a second finger on empty screen: 200 px apart
+  f.frame();
+  f.input.pointerMove({1160, 480}, 2);  // spread to 300 px, the middle moves 50 px left
+  f.frame();
+  EXPECT_FLOAT_EQ(f.input.zoomDelta(), 100.0f / ViewGestures::kPinchStep);
+  EXPECT_EQ(f.input.orbitDelta(), Vec2(-50, 0));
+  f.input.pointerUp({1160, 480}, 2);
+  f.input.pointerUp({1460, 480}, 3);
+  f.frame();
+
+  f.input.pointerMove({150, 320}, 1);  // the finger on the stick turns nothing
+  f.input.pointerDown({900, 900}, 0);  // nor does the mouse's left button
+  f.input.pointerMove({990, 900}, 0);
+  f.frame();
+  EXPECT_EQ(f.input.orbitDelta(), Vec2(0.0f));
+}
+
 TEST(MultiTouch, AHeldButtonStaysDownUnderOneFingerWhileAStickFollowsAnother) {
   TwoThumbs f;
   Pointer& left = f.ui.finger(3);
