@@ -16,7 +16,8 @@ void Event::raise() const {
       continue;
     }
     for (const auto& c : target->components()) {
-      if (std::type_index(typeid(*c)) != call.kind->type) continue;
+      const Component& component = *c;
+      if (std::type_index(typeid(component)) != call.kind->type) continue;
       Registry::call(*call.operation, *c, call.arg);
       break;
     }
