@@ -19,6 +19,7 @@
 #include "missions/generic_parking.h"
 #include "missions/progress_bar.h"
 #include "tests/flow/flow_fixture.h"
+#include "tests/missions/wiring_fixture.h"
 
 #ifndef GW_SOURCE_DIR
 #define GW_SOURCE_DIR "."
@@ -28,33 +29,8 @@ namespace groundworks {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A content folder of one scene, removed afterwards.
-struct OneScene {
-  host::ScratchDir dir{"gw-wiring"};
-  const fs::path& root = dir.path();
-  explicit OneScene(const std::string& text) {
-    fs::create_directories(root / "scenes");
-    std::ofstream(root / "scenes" / "Main.json") << text;
-  }
-  std::string check(int& code) const {
-    std::ostringstream out, err;
-    code = app::runCheck(root, out, err);
-    return out.str() + err.str();
-  }
-};
-
-// The level flow controller, its panels and effects all on itself or on
-// one inactive panel.
-constexpr const char* kFlow = R"(
-  {"name": "Panel", "active": false},
-  {"name": "Flow", "components": [
-    {"kind": "Image"}, {"kind": "ParticleSystem", "fields": {"emitting": false}}, {"kind": "AudioSource"},
-    {"kind": "GameManager", "fields": {
-      "loadingAds": "/Panel", "explosions": "/Panel", "execBase": "/Panel", "pnGamePlay": "/Panel",
-      "pnPause": "/Panel", "pnGameOver": "/Panel", "pnLevelComplete": "/Panel", "nextButton": "/Panel",
-      "moreLevels": "/Panel", "pnPleaseWait": "/Panel", "audioSource": ".", "bgSource": ".",
-      "blkScreen": ".", "congratsParticles": "."}}]})";
+using testing_support::kFlow;
+using testing_support::OneScene;
 
 // A bar with four objectives named `name`.
 std::string bar(const std::string& name) {

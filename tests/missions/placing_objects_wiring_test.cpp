@@ -17,36 +17,15 @@
 #include "missions/placing_objects.h"
 #include "missions/progress_bar.h"
 #include "tests/flow/flow_fixture.h"
+#include "tests/missions/wiring_fixture.h"
 #include "tests/support/doc_examples.h"
 
 namespace groundworks {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct OneScene {
-  host::ScratchDir dir{"gw-placing-wiring"};
-  const fs::path& root = dir.path();
-  explicit OneScene(const std::string& text) {
-    fs::create_directories(root / "scenes");
-    std::ofstream(root / "scenes" / "Main.json") << text;
-  }
-  std::string check(int& code) const {
-    std::ostringstream out, err;
-    code = app::runCheck(root, out, err);
-    return out.str() + err.str();
-  }
-};
-
-constexpr const char* kFlow = R"(
-  {"name": "Panel", "active": false},
-  {"name": "Flow", "components": [
-    {"kind": "Image"}, {"kind": "ParticleSystem", "fields": {"emitting": false}}, {"kind": "AudioSource"},
-    {"kind": "GameManager", "fields": {
-      "loadingAds": "/Panel", "explosions": "/Panel", "execBase": "/Panel", "pnGamePlay": "/Panel",
-      "pnPause": "/Panel", "pnGameOver": "/Panel", "pnLevelComplete": "/Panel", "nextButton": "/Panel",
-      "moreLevels": "/Panel", "pnPleaseWait": "/Panel", "audioSource": ".", "bgSource": ".",
-      "blkScreen": ".", "congratsParticles": "."}}]})";
+using testing_support::kFlow;
+using testing_support::OneScene;
 
 std::string placingExample() {
   const std::string page = ::testing_support::readDoc(GW_SOURCE_DIR, "wiring.md");

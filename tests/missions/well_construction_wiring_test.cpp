@@ -16,6 +16,7 @@
 #include "host/services/scratch_dir.h"
 #include "missions/well_construction.h"
 #include "tests/flow/flow_fixture.h"
+#include "tests/missions/wiring_fixture.h"
 #include "tests/support/doc_examples.h"
 
 #ifndef GW_SOURCE_DIR
@@ -26,29 +27,8 @@ namespace groundworks {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct OneScene {
-  host::ScratchDir dir{"gw-well"};
-  const fs::path& root = dir.path();
-  explicit OneScene(const std::string& objects) {
-    fs::create_directories(root / "scenes");
-    std::ofstream(root / "scenes" / "Main.json") << R"({"objects": [)" << kFlow << ", " << objects << "]}";
-  }
-  std::string check(int& code) const {
-    std::ostringstream out, err;
-    code = app::runCheck(root, out, err);
-    return out.str() + err.str();
-  }
-  static constexpr const char* kFlow = R"(
-    {"name": "Panel", "active": false},
-    {"name": "Flow", "components": [
-      {"kind": "Image"}, {"kind": "ParticleSystem", "fields": {"emitting": false}}, {"kind": "AudioSource"},
-      {"kind": "GameManager", "fields": {
-        "loadingAds": "/Panel", "explosions": "/Panel", "execBase": "/Panel", "pnGamePlay": "/Panel",
-        "pnPause": "/Panel", "pnGameOver": "/Panel", "pnLevelComplete": "/Panel", "nextButton": "/Panel",
-        "moreLevels": "/Panel", "pnPleaseWait": "/Panel", "audioSource": ".", "bgSource": ".",
-        "blkScreen": ".", "congratsParticles": "."}}]})";
-};
+using testing_support::OneScene;
+using testing_support::withFlow;
 
 struct Built : testing_support::FlowWorld {
   bool load(const OneScene& content) {
@@ -74,7 +54,7 @@ std::string wellExample() {
 TEST(WellConstructionWiring, ThePagesExampleBuildsTheWellAndCompletes) {
   const std::string example = wellExample();
   ASSERT_FALSE(example.empty());
-  const OneScene content(example);
+  const OneScene content(withFlow(example));
   int code = -1;
   const std::string said = content.check(code);
   ASSERT_EQ(code, 0) << said;
@@ -94,7 +74,7 @@ TEST(WellConstructionWiring, ThePagesExampleBuildsTheWellAndCompletes) {
 }
 
 TEST(WellConstructionWiring, CheckRefusesAHeapWithoutItsTemplate) {
-  const OneScene content(R"({"name": "Heap", "components": [{"kind": "WellConstruction", "fields": {"isAllow": true}}]})");
+  const OneScene content(withFlow(R"({"name": "Heap", "components": [{"kind": "WellConstruction", "fields": {"isAllow": true}}]})"));
   int code = -1;
   const std::string said = content.check(code);
   EXPECT_EQ(code, 1) << said;
