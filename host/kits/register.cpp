@@ -7,6 +7,7 @@
 #include "host/kits/camera_view.h"
 #include "host/kits/character_controller.h"
 #include "host/kits/chase_camera.h"
+#include "host/kits/contact_sound.h"
 #include "host/kits/engine_sound.h"
 #include "host/kits/fracturable.h"
 #include "host/kits/free_look_rig.h"
@@ -136,6 +137,9 @@ void machines(Registry& r) {
       .field("fullPitch", &EngineSound::fullPitch, kOptional)
       .field("idleShare", &EngineSound::idleShare, kOptional)
       .field("topSpeed", &EngineSound::topSpeed, kOptional);
+  r.add<ContactSound>("ContactSound")
+      .field("clip", &ContactSound::clip, kOptional)
+      .field("tag", &ContactSound::tag, kOptional);
   r.add<MotionSound>("MotionSound")
       .field("sound", &MotionSound::sound)
       .field("parts", &MotionSound::parts)

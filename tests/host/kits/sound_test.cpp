@@ -11,6 +11,7 @@
 #include "host/audio/audio.h"
 #include "host/audio/audio_listener.h"
 #include "host/audio/audio_source.h"
+#include "host/kits/contact_sound.h"
 #include "host/kits/engine_sound.h"
 #include "host/kits/motion_sound.h"
 #include "host/kits/vehicle_controller.h"
@@ -162,6 +163,33 @@ TEST(Sound, TheSourceAndListenerVolumesScaleWhatComesOut) {
   const Heard eighth = listen(w.engine, 1.0);
   EXPECT_NEAR(quarter.rms() / full.rms(), 0.25, 0.05);
   EXPECT_NEAR(eighth.rms() / full.rms(), 0.125, 0.03);
+}
+
+// Something set down where it belongs is heard once: a crate dropped into
+// the rack's volume thuds, a crate of another tag does not, and nothing that
+// starts inside the volume as the level is laid out is heard.
+TEST(Sound, ALoadSetDownInItsPlaceIsHeard) {
+  SoundWorld w;
+  w.ground();
+  SceneObject& rack = w.box("Rack", {0, 1, 0}, {4, 2, 4});
+  rack.getComponent<BoxCollider>()->isTrigger = true;
+  w.source(rack, "thud", false, true);
+  rack.addComponent<ContactSound>().tag = "wood";
+  SceneObject& early = w.box("Early", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
+  early.setTag("wood");
+  early.addComponent<Rigidbody>();
+  w.seconds(1.5);
+  EXPECT_LT(listen(w.engine).rms(), 1e-4) << "what lay there from the start is not heard";
+  SceneObject& stone = w.box("Stone", {0, 6, 0}, {0.5f, 0.5f, 0.5f});
+  stone.setTag("stone");
+  stone.addComponent<Rigidbody>();
+  w.seconds(1.5);
+  EXPECT_LT(listen(w.engine).rms(), 1e-4) << "another tag";
+  SceneObject& log = w.box("Log", {0, 6, 0}, {0.5f, 0.5f, 0.5f});
+  log.setTag("wood");
+  log.addComponent<Rigidbody>();
+  w.seconds(1.5);
+  EXPECT_GT(listen(w.engine, 0.35).rms(), 0.01) << "the log laid on the rack";
 }
 
 }  // namespace
