@@ -10,16 +10,16 @@
 namespace groundworks {
 namespace {
 
-void setDriving(host::SceneObject* machine, bool on) {
-  if (!machine) return;
-  if (auto* vehicle = machine->getComponent<host::VehicleController>()) vehicle->setDrivingEnabled(on);
-}
-
 void showFirstChild(host::SceneObject* machine, bool on) {
   if (host::SceneObject* first = machine ? machine->child(0) : nullptr) first->setActive(on);
 }
 
 }  // namespace
+
+void setDriving(host::SceneObject* machine, bool on) {
+  if (!machine) return;
+  if (auto* vehicle = machine->getComponent<host::VehicleController>()) vehicle->setDrivingEnabled(on);
+}
 
 void HandOff::apply() const {
   for (const auto& o : switchOn) show(o, true);

@@ -25,6 +25,10 @@ class SceneObject;
 
 namespace groundworks {
 
+// Turns the machine's driving on or off (its vehicle controller); nothing for
+// an empty reference or a machine without one.
+void setDriving(host::SceneObject* machine, bool on);
+
 struct HandOff {
   host::Ref<host::SceneObject> from{};  // the machine giving up control
   host::Ref<host::SceneObject> to{};    // the machine taking it

@@ -28,18 +28,13 @@ constexpr float kLoaderWait = 2.0f;
 constexpr float kMixerWait = 2.5f;
 constexpr float kDumpEffectReach = 0.85f;
 
-void setDrivingOf(host::SceneObject* machine, bool on) {
-  if (!machine) return;
-  if (auto* vehicle = machine->getComponent<host::VehicleController>()) vehicle->setDrivingEnabled(on);
-}
-
 host::Vec3 pitch(float degrees) { return {degrees, 0.0f, 0.0f}; }
 
 }  // namespace
 
 int Buildozer::levelIndex() const { return progress::levelIndex(engine().prefs); }
 
-void Buildozer::setDriving(bool on) { setDrivingOf(&object(), on); }
+void Buildozer::setDriving(bool on) { groundworks::setDriving(&object(), on); }
 
 void Buildozer::logTotal() { log("Total Objects: " + std::to_string(totalObjects)); }
 
@@ -175,7 +170,7 @@ host::Sequence Buildozer::toMixture() {
   co_await host::wait(kMixerWait);
   setDriving(false);
   show(driveControls, true);
-  setDrivingOf(mixture.get(), true);
+  groundworks::setDriving(mixture.get(), true);
   if (mixture) {
     if (host::SceneObject* first = mixture->child(0)) first->setActive(true);
     if (mixturePositio) mixture->transform().copyWorldPose(mixturePositio->transform());

@@ -1,6 +1,7 @@
 #include "machines/mixture.h"
 
 #include "flow/game_manager.h"
+#include "flow/hand_off.h"
 #include "flow/progress.h"
 #include "flow/scene_steps.h"
 #include "host/engine/engine.h"
@@ -22,11 +23,6 @@ constexpr float kPumpFillWait = 5.0f;
 constexpr float kPumpPanelWait = 1.5f;
 constexpr float kOtherHandOffWait = 2.5f;
 const host::Vec3 kPouringPose{0.0f, 270.0f, 40.0f};
-
-void setDrivingOf(host::SceneObject* machine, bool on) {
-  if (!machine) return;
-  if (auto* vehicle = machine->getComponent<host::VehicleController>()) vehicle->setDrivingEnabled(on);
-}
 
 void showFirstChild(host::SceneObject* machine, bool on) {
   if (host::SceneObject* first = machine ? machine->child(0) : nullptr) first->setActive(on);
@@ -128,8 +124,8 @@ void Mixture::SwitchToForkLifter() { startSequence(toForkLifter()); }
 
 host::Sequence Mixture::toForkLifter() {
   co_await host::wait(kOtherHandOffWait);
-  setDrivingOf(forkLifter.get(), true);
-  setDrivingOf(&object(), false);
+  setDriving(forkLifter.get(), true);
+  setDriving(&object(), false);
   show(forkLifterContrls, true);
   show(mixtureControls, false);
   show(activForForklifter, true);

@@ -24,11 +24,6 @@ host::CameraRigController* cameraRig(host::Component& c) {
   return c.scene().findObjectOfType<host::CameraRigController>();
 }
 
-void setDriving(host::SceneObject* machine, bool on) {
-  if (!machine) return;
-  if (auto* vehicle = machine->getComponent<host::VehicleController>()) vehicle->setDrivingEnabled(on);
-}
-
 void setKinematic(host::SceneObject* machine, bool on) {
   if (!machine) return;
   if (auto* rb = machine->getComponent<host::Rigidbody>()) rb->setKinematic(on);
