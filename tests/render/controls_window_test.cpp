@@ -15,20 +15,6 @@ namespace {
 
 const std::filesystem::path kGameContent = std::filesystem::path(GW_SOURCE_DIR) / "content";
 
-// By path from a root object, active or not.
-host::SceneObject& at(WindowGame& w, const std::string& path) {
-  const std::size_t slash = path.find('/');
-  host::SceneObject* o = nullptr;
-  for (const auto& root : w.game.engine.scene.roots())
-    if (root->name() == path.substr(0, slash)) o = root.get();
-  if (o && slash != std::string::npos) {
-    host::Transform* t = o->transform().find(path.substr(slash + 1));
-    o = t ? &t->object() : nullptr;
-  }
-  if (!o) throw std::runtime_error("no object " + path);
-  return *o;
-}
-
 void openLogYard(WindowGame& w, int pattern) {
   host::Preferences& p = w.game.engine.prefs;
   p.setInt("Mode", 1);
@@ -40,7 +26,7 @@ void openLogYard(WindowGame& w, int pattern) {
   w.frames(120);
 }
 
-const std::string& stripText(WindowGame& w) { return at(w, "Canvas/HUD/KeyStrip").getComponent<host::Text>()->text(); }
+const std::string& stripText(WindowGame& w) { return objectAt(w, "Canvas/HUD/KeyStrip").getComponent<host::Text>()->text(); }
 
 TEST(WindowControls, TheKeyStripShowsTheKeysOfWhatTheScreenOffers) {
   struct Case {
@@ -58,8 +44,8 @@ TEST(WindowControls, TheKeyStripShowsTheKeysOfWhatTheScreenOffers) {
     EXPECT_EQ(stripText(w).find("boom"), std::string::npos) << "no joint keys while driving";
     EXPECT_NE(stripText(w).find("Esc pause"), std::string::npos);
 
-    at(w, "Levels/M1_L4_LogYard/Controls/DriveControls").setActive(false);
-    at(w, "Levels/M1_L4_LogYard/Controls/OperatingControls").setActive(true);
+    objectAt(w, "Levels/M1_L4_LogYard/Controls/DriveControls").setActive(false);
+    objectAt(w, "Levels/M1_L4_LogYard/Controls/OperatingControls").setActive(true);
     w.frames(2);
     EXPECT_NE(stripText(w).find(c.leftUpDown), std::string::npos) << stripText(w);
     EXPECT_NE(stripText(w).find(c.rightUpDown), std::string::npos);
@@ -69,7 +55,7 @@ TEST(WindowControls, TheKeyStripShowsTheKeysOfWhatTheScreenOffers) {
     // The line is drawn: light letters over the scene at the bottom.
     const Image8 shot = w.shoot();
     const auto light = [](Rgb p) { return p.r > 0.8f && p.g > 0.8f && p.b > 0.8f; };
-    const PixelRect strip = w.pictureRect(*at(w, "Canvas/HUD/KeyStrip").getComponent<host::RectTransform>(), 0.0f);
+    const PixelRect strip = w.pictureRect(*objectAt(w, "Canvas/HUD/KeyStrip").getComponent<host::RectTransform>(), 0.0f);
     EXPECT_GT(share(shot, strip, light), 0.02) << "pattern " << c.pattern;
   }
 }
@@ -78,13 +64,13 @@ TEST(WindowControls, HShowsEveryKeyAndHidesThemAgain) {
   WindowGame w(kGameContent);
   ASSERT_TRUE(w.opened) << w.error;
   openLogYard(w, 0);
-  host::SceneObject& all = at(w, "Canvas/AllKeys");
+  host::SceneObject& all = objectAt(w, "Canvas/AllKeys");
   EXPECT_FALSE(all.activeInHierarchy());
   w.key(SDLK_h, true);
   w.key(SDLK_h, false);
   w.frames(2);
   ASSERT_TRUE(all.activeInHierarchy());
-  const std::string& list = at(w, "Canvas/AllKeys/List").getComponent<host::Text>()->text();
+  const std::string& list = objectAt(w, "Canvas/AllKeys/List").getComponent<host::Text>()->text();
   for (const char* row : {"W/S, RightTrigger  drive", "J/L, LeftX  swing", "PageUp, R, PadY  hoist up"})
     EXPECT_NE(list.find(row), std::string::npos) << row << " in\n" << list;
   w.key(SDLK_h, true);
@@ -117,11 +103,11 @@ TEST(WindowControls, TheRightMouseButtonOrbitsAndTheWheelZooms) {
   WindowGame w(kGameContent);
   ASSERT_TRUE(w.opened) << w.error;
   openLogYard(w, 0);
-  host::SceneObject& rigObject = at(w, "CameraRig");
+  host::SceneObject& rigObject = objectAt(w, "CameraRig");
   const host::CameraRigController& rig = *rigObject.getComponent<host::CameraRigController>();
   const host::CameraView& view = *rigObject.getComponent<host::CameraView>();
-  host::Transform& camera = at(w, "CameraRig/MainCamera").transform();
-  host::SceneObject& machine = at(w, "Levels/M1_L4_LogYard/Machine");
+  host::Transform& camera = objectAt(w, "CameraRig/MainCamera").transform();
+  host::SceneObject& machine = objectAt(w, "Levels/M1_L4_LogYard/Machine");
   ASSERT_EQ(rig.anchor.get(), &machine.transform());
   const host::Vec3 aim = rig.aimPoint();
   const host::Vec3 rigAt = rigObject.transform().position();

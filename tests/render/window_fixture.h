@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/engine_setup.h"
@@ -150,5 +151,19 @@ class WindowGame {
   bool opened = false;
   std::string error;
 };
+
+// The object at `path` from a root object, active or not.
+inline host::SceneObject& objectAt(WindowGame& w, const std::string& path) {
+  const std::size_t slash = path.find('/');
+  host::SceneObject* o = nullptr;
+  for (const auto& root : w.game.engine.scene.roots())
+    if (root->name() == path.substr(0, slash)) o = root.get();
+  if (o && slash != std::string::npos) {
+    host::Transform* t = o->transform().find(path.substr(slash + 1));
+    o = t ? &t->object() : nullptr;
+  }
+  if (!o) throw std::runtime_error("no object " + path);
+  return *o;
+}
 
 }  // namespace render::testing

@@ -22,22 +22,8 @@ namespace {
 const std::filesystem::path kGameContent = std::filesystem::path(GW_SOURCE_DIR) / "content";
 const std::filesystem::path kYardContent = std::filesystem::path(GW_RENDER_TEST_DIR) / "content";
 
-// By path from a root object, active or not.
-host::SceneObject& found(WindowGame& w, const std::string& path) {
-  const std::size_t slash = path.find('/');
-  host::SceneObject* o = nullptr;
-  for (const auto& root : w.game.engine.scene.roots())
-    if (root->name() == path.substr(0, slash)) o = root.get();
-  if (o && slash != std::string::npos) {
-    host::Transform* t = o->transform().find(path.substr(slash + 1));
-    o = t ? &t->object() : nullptr;
-  }
-  if (!o) throw std::runtime_error("no object " + path);
-  return *o;
-}
-
 const host::RectTransform& rectOf(WindowGame& w, const char* path) {
-  return *found(w, path).getComponent<host::RectTransform>();
+  return *objectAt(w, path).getComponent<host::RectTransform>();
 }
 
 // Where a world point lands in the picture, by the main camera's projection.
@@ -68,16 +54,16 @@ TEST_F(WindowTest, TheMainMenuShowsItsBackgroundTitleAndButtons) {
   ASSERT_EQ(shot.width, 1280);
   ASSERT_EQ(shot.height, 720);
 
-  const host::Image& play = *found(w, "Canvas/MainMenu/PlayButton").getComponentInChildren<host::Image>();
+  const host::Image& play = *objectAt(w, "Canvas/MainMenu/PlayButton").getComponentInChildren<host::Image>();
   EXPECT_GT(share(shot, w.pictureRect(*play.rect()), near(play.color())), 0.6) << "the Play button's colour";
-  const host::Image& back = *found(w, "Canvas/Background").getComponent<host::Image>();
+  const host::Image& back = *objectAt(w, "Canvas/Background").getComponent<host::Image>();
   EXPECT_GT(share(shot, {10, 600, 150, 710}, near(back.color())), 0.9) << "the background in the lower left";
-  const host::Text& title = *found(w, "Canvas/MainMenu/Title").getComponent<host::Text>();
+  const host::Text& title = *objectAt(w, "Canvas/MainMenu/Title").getComponent<host::Text>();
   const double letters = share(shot, w.pictureRect(rectOf(w, "Canvas/MainMenu/Title"), 0.0f), near(title.color(), 0.2f));
   EXPECT_GT(letters, 0.04) << "the title's letters";
   EXPECT_LT(letters, 0.8) << "letters, not a block";
   // The mode panel is not open, so its buttons are not drawn.
-  EXPECT_FALSE(found(w, "Canvas/ModePanel").activeInHierarchy());
+  EXPECT_FALSE(objectAt(w, "Canvas/ModePanel").activeInHierarchy());
 }
 
 TEST_F(WindowTest, AMouseClickOnPlayOpensTheModePanel) {
@@ -86,15 +72,15 @@ TEST_F(WindowTest, AMouseClickOnPlayOpensTheModePanel) {
   ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
   w.frames(10);
   host::Vec2 centre;
-  ASSERT_TRUE(host::Pointer::centreOf(found(w, "Canvas/MainMenu/PlayButton"), centre));
+  ASSERT_TRUE(host::Pointer::centreOf(objectAt(w, "Canvas/MainMenu/PlayButton"), centre));
   // A click beside the button does nothing.
   w.click(w.windowPoint({centre.x, 5.0f}));
   w.frames(5);
-  EXPECT_FALSE(found(w, "Canvas/ModePanel").activeInHierarchy());
+  EXPECT_FALSE(objectAt(w, "Canvas/ModePanel").activeInHierarchy());
 
   w.click(w.windowPoint(centre));
   w.frames(10);
-  EXPECT_TRUE(found(w, "Canvas/ModePanel").activeInHierarchy());
+  EXPECT_TRUE(objectAt(w, "Canvas/ModePanel").activeInHierarchy());
 }
 
 TEST_F(WindowTest, ALevelShowsItsMachineOnTheGroundUnderTheSky) {
@@ -104,7 +90,7 @@ TEST_F(WindowTest, ALevelShowsItsMachineOnTheGroundUnderTheSky) {
   w.frames(30);
   const Image8 shot = w.shoot();
 
-  const host::Vec3 body = found(w, "Loader/Body").transform().position();
+  const host::Vec3 body = objectAt(w, "Loader/Body").transform().position();
   const SDL_Point at = project(w, body);
   ASSERT_GT(at.x, 40);
   ASSERT_LT(at.x, shot.width - 40);
@@ -146,13 +132,13 @@ TEST_F(WindowTest, AModeOneLevelShowsItsMachineInView) {
     store.setInt(key, value);
   ASSERT_TRUE(w.game.scenes.loadSceneNow("Gameplay"));
   w.frames(60);
-  host::SceneObject& close = found(w, "Canvas/Briefing/CloseButton");
+  host::SceneObject& close = objectAt(w, "Canvas/Briefing/CloseButton");
   host::Vec2 centre;
   if (close.activeInHierarchy() && host::Pointer::centreOf(close, centre)) w.click(w.windowPoint(centre));
   w.frames(30);
-  EXPECT_FALSE(found(w, "Canvas/Briefing").activeInHierarchy()) << "the briefing closes on its button";
+  EXPECT_FALSE(objectAt(w, "Canvas/Briefing").activeInHierarchy()) << "the briefing closes on its button";
 
-  host::SceneObject& machine = found(w, "Levels/M1_L1_SandPit/Machine");
+  host::SceneObject& machine = objectAt(w, "Levels/M1_L1_SandPit/Machine");
   ASSERT_TRUE(machine.activeInHierarchy());
   const SDL_Point at = project(w, machine.transform().position() + host::Vec3(0.0f, 1.0f, 0.0f));
   ASSERT_GT(at.x, 0);
@@ -167,7 +153,7 @@ TEST_F(WindowTest, AHeldKeyDrivesTheMachineForward) {
   ASSERT_TRUE(w.opened) << w.error;
   ASSERT_TRUE(w.game.scenes.loadSceneNow("yard"));
   w.frames(60);  // settles on its suspension
-  host::SceneObject& loader = found(w, "Loader");
+  host::SceneObject& loader = objectAt(w, "Loader");
   const host::Vec3 start = loader.transform().position();
 
   w.key(SDLK_w, true);
@@ -189,7 +175,7 @@ TEST_F(WindowTest, TheInterstitialCoversTheScreenTakesAClickAndClosesByItself) {
   ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
   w.frames(5);
   host::Vec2 centre;
-  ASSERT_TRUE(host::Pointer::centreOf(found(w, "Canvas/MainMenu/PlayButton"), centre));
+  ASSERT_TRUE(host::Pointer::centreOf(objectAt(w, "Canvas/MainMenu/PlayButton"), centre));
 
   w.game.engine.services.showInterstitial();
   const Image8 covered = w.shoot();
@@ -198,7 +184,7 @@ TEST_F(WindowTest, TheInterstitialCoversTheScreenTakesAClickAndClosesByItself) {
   // The first click closes the card and reaches no button.
   w.click(w.windowPoint(centre));
   w.frames(5);
-  EXPECT_FALSE(found(w, "Canvas/ModePanel").activeInHierarchy());
+  EXPECT_FALSE(objectAt(w, "Canvas/ModePanel").activeInHierarchy());
   EXPECT_LT(share(w.shoot(), {880, 170, 950, 250}, card), 0.5) << "closed by the click";
 
   // Left alone, it closes after two seconds, whatever the game's time scale.
@@ -219,7 +205,7 @@ TEST_F(WindowTest, ByDefaultAnInterstitialRequestShowsNothing) {
   ASSERT_TRUE(w.game.scenes.loadSceneNow("mainMenu"));
   w.frames(5);
   host::Vec2 centre;
-  ASSERT_TRUE(host::Pointer::centreOf(found(w, "Canvas/MainMenu/PlayButton"), centre));
+  ASSERT_TRUE(host::Pointer::centreOf(objectAt(w, "Canvas/MainMenu/PlayButton"), centre));
   const Image8 before = w.shoot();
   w.game.engine.services.showInterstitial();
   w.game.engine.services.showBanner(host::BannerPosition::Top);
@@ -230,7 +216,7 @@ TEST_F(WindowTest, ByDefaultAnInterstitialRequestShowsNothing) {
       << "no card in the middle";
   w.click(w.windowPoint(centre));
   w.frames(5);
-  EXPECT_TRUE(found(w, "Canvas/ModePanel").activeInHierarchy()) << "the click reached the play button";
+  EXPECT_TRUE(objectAt(w, "Canvas/ModePanel").activeInHierarchy()) << "the click reached the play button";
 }
 
 TEST_F(WindowTest, DeveloperKeysSetTheTimeScaleOnlyWhenSwitchedOn) {
@@ -305,7 +291,7 @@ TEST_F(WindowTest, TheCanvasFollowsTheWindowsNewSize) {
   EXPECT_EQ(w.game.ui->ui.screenSize(), host::Vec2(960.0f, 540.0f));
   const Image8 shot = w.shoot();
   EXPECT_EQ(shot.width, 960);
-  const host::Image& play = *found(w, "Canvas/MainMenu/PlayButton").getComponentInChildren<host::Image>();
+  const host::Image& play = *objectAt(w, "Canvas/MainMenu/PlayButton").getComponentInChildren<host::Image>();
   const host::Rect2 b = play.rect()->worldBounds();
   EXPECT_LE(b.max.x, 960.0f);
   EXPECT_GT(share(shot, w.pictureRect(*play.rect()), near(play.color())), 0.6);
